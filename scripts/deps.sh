@@ -1,0 +1,34 @@
+# Sourced by the other scripts: installs the Debian packages the build, the
+# tests and the asset tools need, when any is missing.
+MAHJONG_PACKAGES=(
+  build-essential cmake ninja-build pkg-config clang
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
+  libpugixml-dev nlohmann-json3-dev libstb-dev
+  libgl1-mesa-dri libegl-mesa0 libglx-mesa0
+  python3-cairo python3-pil fonts-comfortaa fonts-quicksand fonts-noto-cjk
+  sox vorbis-tools xvfb
+)
+
+mahjong_install_deps() {
+  local missing=()
+  for p in "${MAHJONG_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+mahjong_configure_and_build() {
+  # $1: build folder, $2: build type, rest: extra CMake options
+  local dir=$1 type=$2
+  shift 2
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+  fi
+  cmake --build "$dir" --parallel
+}

@@ -1,0 +1,56 @@
+#include "framework/storage/DefaultLocalStorage.h"
+
+#include <stdexcept>
+
+#include "framework/core/Trace.h"
+#include "framework/storage/ValueJson.h"
+#include "platform/files/DataDirectory.h"
+
+namespace fw {
+
+void DefaultLocalStorage::init(const std::string& name) {
+    if (_name) return;
+    _name = name;
+    _file = std::make_unique<platform::JsonFileStore>(platform::DataDirectory::path(), name);
+    // load() gives an object or, for a missing or unreadable file, an empty one.
+    _values = std::move(*valueFromJson(_file->load()).asMap());
+}
+
+void DefaultLocalStorage::requireInit() const {
+    if (!_name) throw std::logic_error("Storage error: call init() first");
+}
+
+void DefaultLocalStorage::reset() {
+    requireInit();
+    _values.clear();
+    writeThrough();
+}
+
+bool DefaultLocalStorage::hasProperty(std::string_view key) const {
+    requireInit();
+    auto it = _values.find(key);
+    return it != _values.end() && !it->second.isNone();
+}
+
+void DefaultLocalStorage::save(const std::string& key, Value value) {
+    requireInit();
+    _values.insert_or_assign(key, std::move(value));
+    writeThrough();
+}
+
+Value DefaultLocalStorage::read(std::string_view key) const {
+    requireInit();
+    auto it = _values.find(key);
+    return it == _values.end() ? Value() : it->second;
+}
+
+void DefaultLocalStorage::writeThrough() {
+    // A failed write keeps every value in memory; the next save writes the
+    // whole store again, so nothing is lost while the game goes on.
+    if (auto error = _file->write(mapToJson(_values))) {
+        trace("Storage: could not write store \"" + *_name + "\": " + *error +
+              "; values kept in memory, retried on the next save");
+    }
+}
+
+}  // namespace fw

@@ -1,0 +1,24 @@
+#pragma once
+// The named key-value store contract.
+
+#include <string>
+#include <string_view>
+
+#include "framework/core/Value.h"
+
+namespace fw {
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+    virtual void init(const std::string& name) = 0;
+    virtual void reset() = 0;
+    virtual bool hasProperty(std::string_view key) const = 0;
+    // Replaces the key's value and writes the whole store before returning.
+    virtual void save(const std::string& key, Value value) = 0;
+    // The stored value itself: a map read here and changed in place is
+    // changed in the store.
+    virtual Value read(std::string_view key) const = 0;
+};
+
+}  // namespace fw

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/Singleton.h"
+#include "framework/core/Value.h"
+#include "mahjong/game/MahjongApplicationDetails.h"
+#include "framework/util/ApplicationUtility.h"
+
+namespace {
+
+class Counter : public fw::Singleton<Counter> {
+public:
+    static constexpr const char* CLASS_NAME = "Counter";
+    int value = 0;
+};
+
+}  // namespace
+
+TEST(Singleton, GetInstanceReturnsOneSharedObject) {
+    Counter::getInstance().value = 7;
+    EXPECT_EQ(&Counter::getInstance(), &Counter::getInstance());
+    EXPECT_EQ(Counter::getInstance().value, 7);
+}
+
+TEST(Singleton, DirectConstructionRaisesTheInstantiationError) {
+    try {
+        Counter c;
+        FAIL() << "constructed directly";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Error: Instantiation failed: Use Counter.getInstance() instead of new.");
+    }
+    // Also after an instance exists.
+    Counter::getInstance();
+    EXPECT_THROW({ Counter again; }, std::logic_error);
+}
+
+TEST(Singleton, EachTestStartsWithAFreshInstance) {
+    // The previous test set 7; the test listener resets singletons.
+    EXPECT_EQ(Counter::getInstance().value, 0);
+}
+
+TEST(MahjongApplicationDetails, SettingsAreUnsetUntilWrittenAndShared) {
+    auto& details = mj::MahjongApplicationDetails::getInstance();
+    EXPECT_FALSE(details.achievementThreeStarsAchievement.has_value());
+    details.achievementThreeStarsAchievement = "ach-3";
+    EXPECT_EQ(mj::MahjongApplicationDetails::getInstance().achievementThreeStarsAchievement, "ach-3");
+    EXPECT_THROW({ mj::MahjongApplicationDetails direct; }, std::logic_error);
+}
+
+TEST(ApplicationUtility, ReadsTheOperatingSystemPrefix) {
+    EXPECT_TRUE(fw::ApplicationUtility::isAndroid("AND 14"));
+    EXPECT_FALSE(fw::ApplicationUtility::isIOS("AND 14"));
+    EXPECT_TRUE(fw::ApplicationUtility::isIOS("IOS 17.2"));
+    EXPECT_FALSE(fw::ApplicationUtility::isAndroid("LNX 6.1"));
+    EXPECT_FALSE(fw::ApplicationUtility::isAndroid("AN"));
+    // This suite runs on a desktop.
+    EXPECT_FALSE(fw::ApplicationUtility::isMobile());
+}

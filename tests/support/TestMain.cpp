@@ -1,0 +1,31 @@
+// The test binaries' main: every test starts from a fresh process-wide world
+// (no singletons, its own empty data folder).
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/core/SingletonTesting.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class FreshWorld : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        fw::resetSingletonsForTesting();
+        _dir = std::make_unique<test::TempDir>();
+        platform::DataDirectory::set(_dir->path());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        fw::resetSingletonsForTesting();
+        _dir.reset();
+    }
+    std::unique_ptr<test::TempDir> _dir;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<FreshWorld>().release());  // gtest owns listeners
+    return RUN_ALL_TESTS();
+}
