@@ -1,0 +1,38 @@
+#pragma once
+// A decoded picture in memory: straight (not premultiplied) RGBA, 8 bits per
+// channel, rows top to bottom. Renderers keep the Image a texture was made
+// from, so a lost rendering context can be recovered by uploading it again.
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct Color {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    friend bool operator==(const Color&, const Color&) = default;
+    // 0xRRGGBB with full alpha.
+    static constexpr Color rgb(std::uint32_t v) {
+        return {std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v), 255};
+    }
+};
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+
+    Image() = default;
+    Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
+
+    Color pixel(int x, int y) const {
+        const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    void setPixel(int x, int y, Color c) {
+        std::uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+};
+
+}  // namespace platform

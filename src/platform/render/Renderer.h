@@ -1,0 +1,48 @@
+#pragma once
+// What the display list draws through. Implementations: the SDL2 GPU
+// renderer, and the same renderer over a software surface for headless runs.
+//
+// A frame is beginFrame, any number of drawTriangles, endFrame. Consecutive
+// draws with the same texture are batched by the implementation, so callers
+// need not sort or merge.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/render/Image.h"
+
+namespace platform {
+
+// 0 means "no texture": the triangles are filled with their vertex colours.
+using TextureHandle = std::uint32_t;
+
+struct Vertex {
+    float x = 0, y = 0;  // render-target pixels
+    float u = 0, v = 0;  // 0..1 over the whole base texture
+    Color color;         // multiplied with the texture (straight alpha)
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Uploads an image; the renderer keeps the image to re-upload it after a
+    // lost context. Handles stay valid across that recovery.
+    virtual TextureHandle createTexture(std::shared_ptr<const Image> image) = 0;
+    virtual void destroyTexture(TextureHandle texture) = 0;
+
+    // Size of the render target in pixels.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    virtual void beginFrame(Color clear) = 0;
+    virtual void drawTriangles(TextureHandle texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) = 0;
+    virtual void endFrame() = 0;
+
+    // Draw calls issued to the backend in the last finished frame.
+    virtual int drawCallsLastFrame() const = 0;
+};
+
+}  // namespace platform
