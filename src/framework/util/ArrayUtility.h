@@ -48,7 +48,7 @@ public:
     // [0, 1) is held to the list's bounds instead of reading past them.
     static std::size_t pickIndex(double x, std::size_t n);
 
-    // The process's own uniform source, seeded once from the system.
+    // The platform's current uniform source (platform::currentRandom()).
     static const UniformRandom& defaultRandom();
 };
 
