@@ -1,5 +1,7 @@
 #include "framework/util/ArrayUtility.h"
 
+#include <cmath>
+
 #include "platform/time/TimeSources.h"
 
 namespace fw {

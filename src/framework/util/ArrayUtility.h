@@ -2,8 +2,6 @@
 // List helpers. The shuffle draws every choice from a uniform source over
 // [0, 1) that the caller may replace, so a deal can be replayed from a seed.
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
