@@ -62,6 +62,11 @@ public:
     // test pushed) and the posted notifications, without time passing.
     void processEvents();
 
+    // Frames draw the scene as on a device unless turned off; then only
+    // capture() draws, which makes long scripted runs much cheaper (software
+    // drawing costs milliseconds per frame).
+    void setDrawsFrames(bool draws) { _frames->setDrawing(draws); }
+
     // The current frame: the scene drawn now (the start-up image if there is
     // no scene yet).
     Image capture();
