@@ -1,10 +1,11 @@
 // The test binaries' main: every test starts from a fresh process-wide world
-// (no singletons, its own empty data folder).
+// (no singletons, its own empty data folder, the application active).
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "framework/core/SingletonTesting.h"
+#include "platform/loop/AppLifecycle.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -14,6 +15,7 @@ class FreshWorld : public ::testing::EmptyTestEventListener {
         fw::resetSingletonsForTesting();
         _dir = std::make_unique<test::TempDir>();
         platform::DataDirectory::set(_dir->path());
+        platform::AppLifecycle::instance().setActive(true);
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         fw::resetSingletonsForTesting();
