@@ -32,8 +32,8 @@ BODY_LOOKS = {
     # top surface light/dark, edge line, ivory layer, back layer
     "normal": dict(top=(0xFFFBF1, 0xF1E6CF), rim=0x9C8A6A, layer=(0xEDE2CA, 0xD9CCAE),
                    back=(0x2F8A6A, 0x164634), highlight=0.9, shade=0.22),
-    "disabled": dict(top=(0xE3DACA, 0xD3C8B2), rim=0x8F8068, layer=(0xD1C6AE, 0xBDB097),
-                     back=(0x27735A, 0x123A2C), highlight=0.45, shade=0.28),
+    "disabled": dict(top=(0xD8CDB8, 0xC4B79D), rim=0x857458, layer=(0xC2B59A, 0xAC9E82),
+                     back=(0x24684F, 0x103327), highlight=0.3, shade=0.3),
     "selected": dict(top=(0xFFF0BC, 0xF8CF6A), rim=0xB07A18, layer=(0xF3D58E, 0xDDB260),
                      back=(0x2F8A6A, 0x164634), highlight=0.95, shade=0.18),
 }
