@@ -1,14 +1,11 @@
 #include "mahjong/controller/MahjongGameTimerController.h"
 
 #include "framework/date/ConvertMsToTime.h"
+#include "mahjong/controller/domain/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 
 namespace mj {
-
-namespace {
-constexpr std::string_view TIMER = "timer";
-}
 
 MahjongGameTimerController::MahjongGameTimerController(fw::GameEngine& game, LayoutComponentAccess& mainComponent)
     : _game(game), _mainComponent(mainComponent), _timer(TICK_MS, [this] { tick(); }) {}
@@ -49,7 +46,7 @@ void MahjongGameTimerController::show(int seconds) {
     // A penalty can push the RACE count past the limit between ticks; the
     // tick that notices it shows "00:00", never a negative time.
     const int shown = seconds < 0 ? 0 : seconds;
-    _mainComponent.setText(TIMER, fw::ConvertMsToTime::getDuration(std::int64_t{shown} * 1000,
+    _mainComponent.setText(GameScreenNames::TIMER, fw::ConvertMsToTime::getDuration(std::int64_t{shown} * 1000,
                                                                      fw::ConvertMsToTime::SHOW_COLON)
                                       .string);
 }

@@ -49,7 +49,10 @@ public:
         if (definition == _popups.end()) throw std::out_of_range("No popup " + std::string(popup));
         if (!hasComponent(popup)) {
             _objects[std::string(popup)] = {};
-            for (const auto& [name, part] : definition->second) _objects[name] = part;
+            for (const auto& [name, part] : definition->second) {
+                _objects[name] = part;
+                _owners[name] = std::string(popup);
+            }
         }
         for (const std::string& open : queue) get(open).visible = false;
         get(popup).visible = true;
@@ -65,8 +68,12 @@ public:
         if (!queue.empty()) get(queue.back()).visible = true;
     }
 
-    // A tap on a control: runs its listener, which must be registered.
+    // A tap on a control: it must be built and visible, and have a listener.
     void tap(const std::string& name) {
+        const auto owner = _owners.find(name);
+        if (!isVisible(name) || (owner != _owners.end() && !isVisible(owner->second))) {
+            throw std::logic_error(name + " is hidden and takes no tap");
+        }
         const auto found = _listeners.find(name);
         if (found == _listeners.end()) throw std::out_of_range("No listener for " + name);
         found->second();
@@ -92,6 +99,7 @@ private:
     std::map<std::string, FakeObject> _objects;
     std::map<std::string, std::map<std::string, FakeObject>> _popups;
     std::map<std::string, Listener> _listeners;
+    std::map<std::string, std::string> _owners;  // popup part -> popup
 };
 
 }  // namespace test

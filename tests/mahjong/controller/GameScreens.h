@@ -1,0 +1,76 @@
+#pragma once
+// The game screen and the popups layer as the controllers see them, read from
+// the game's own layout document: every dynamic element with its name, its x
+// and its initial visibility. Elements built with the component exist from
+// the start; a popup's parts exist while the popup is queued.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "FakeComponent.h"
+#include "framework/view/layout/LayoutAttributes.h"
+#include "framework/view/layout/LayoutDefinition.h"
+
+namespace test {
+
+inline const fw::LayoutDefinition& gameLayout() {
+    static const fw::LayoutDefinition definition = [] {
+        auto document = std::make_shared<pugi::xml_document>();
+        const std::string path = std::string(MAHJONG_SOURCE_DIR) + "/assets/layout/game.xml";
+        if (!document->load_file(path.c_str())) throw std::runtime_error("Cannot read " + path);
+        fw::LayoutDefinition d;
+        d.parseLayoutFile(document);
+        return d;
+    }();
+    return definition;
+}
+
+inline FakeObject fakeObject(const pugi::xml_node& element) {
+    FakeObject object;
+    object.visible = fw::LayoutAttributes::flag(element, "visible", true);
+    object.x = fw::LayoutAttributes::number(element, "x");
+    return object;
+}
+
+// The named dynamic elements inside `element`, itself excluded.
+inline void collectParts(const pugi::xml_node& element, std::map<std::string, FakeObject>& parts) {
+    for (const pugi::xml_node& child : element.children()) {
+        const std::string name = fw::LayoutAttributes::text(child, "name");
+        if (!name.empty() && fw::LayoutAttributes::isTrue(child, "dynamic")) parts[name] = fakeObject(child);
+        collectParts(child, parts);
+    }
+}
+
+// The component of the game screen "game": included elements are there from
+// the start, each element that is not included becomes a popup.
+inline void fillFromLayout(FakeComponent& component, const char* componentName) {
+    const pugi::xml_node definition = gameLayout().getComponentDefinition("game", componentName);
+    for (const pugi::xml_node& child : definition.children()) {
+        const std::string name = fw::LayoutAttributes::text(child, "name");
+        std::map<std::string, FakeObject> parts;
+        collectParts(child, parts);
+        if (fw::LayoutAttributes::isTrue(child, "include")) {
+            if (!name.empty()) component.add(name, fakeObject(child));
+            for (auto& [part, object] : parts) component.add(part, object);
+        } else if (!name.empty()) {
+            component.definePopup(name, std::move(parts));
+        }
+    }
+}
+
+struct GameScreens {
+    FakeComponent main;
+    FakeComponent popups;
+
+    GameScreens() {
+        fillFromLayout(main, "gameScreen");
+        fillFromLayout(popups, "gamePopups");
+    }
+
+    bool boardShown() const { return main.isVisible("mahjongContainer"); }
+    bool barShown() const { return main.isVisible("smallButtonsContainer"); }
+};
+
+}  // namespace test
