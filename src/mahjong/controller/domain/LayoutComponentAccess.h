@@ -8,8 +8,12 @@
 // surface lets their tests run against a plain map of names.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/display/Container.h"
+#include "platform/display/Texture.h"
 
 namespace mj {
 
@@ -33,6 +37,13 @@ public:
     virtual void setText(std::string_view name, const std::string& text) = 0;
     // Gives an image the texture of that name from the component's atlas.
     virtual void updateTexture(std::string_view imageName, std::string_view textureName) = 0;
+
+    // A container of the component (the board): the controller fills it
+    // with views of its own.
+    virtual platform::Container& container(std::string_view name) = 0;
+    // A texture of the component's atlas; fails with
+    // "Cannot find texture with name " + name when the atlas has none.
+    virtual std::shared_ptr<const platform::Texture> texture(std::string_view name) const = 0;
 
     // One listener per control name; a later one replaces it.
     virtual void registerClickListener(const std::string& name, Listener listener) = 0;
