@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mahjong/controller/domain/LayoutComponentAccess.h"
+#include "platform/display/TextureAtlas.h"
 
 namespace test {
 
@@ -32,6 +33,9 @@ public:
         _popups[popup] = std::move(parts);
     }
 
+    // The atlas that texture() reads; without one every texture is missing.
+    void useAtlas(std::shared_ptr<const platform::TextureAtlas> atlas) { _atlas = std::move(atlas); }
+
     bool hasComponent(std::string_view name) const override { return _objects.contains(std::string(name)); }
     bool isVisible(std::string_view name) const override { return get(name).visible; }
     void setVisible(std::string_view name, bool visible) override { get(name).visible = visible; }
@@ -39,6 +43,19 @@ public:
     void setX(std::string_view name, double x) override { get(name).x = x; }
     void setText(std::string_view name, const std::string& text) override { get(name).text = text; }
     void updateTexture(std::string_view name, std::string_view texture) override { get(name).texture = texture; }
+
+    // A real container stands behind a name the first time it is asked for.
+    platform::Container& container(std::string_view name) override {
+        get(name);
+        auto& container = _containers[std::string(name)];
+        if (!container) container = std::make_shared<platform::Container>();
+        return *container;
+    }
+    std::shared_ptr<const platform::Texture> texture(std::string_view name) const override {
+        auto texture = _atlas ? _atlas->getTexture(name) : nullptr;
+        if (!texture) throw std::runtime_error("Cannot find texture with name " + std::string(name));
+        return texture;
+    }
 
     void registerClickListener(const std::string& name, Listener listener) override {
         _listeners[name] = std::move(listener);
@@ -100,6 +117,8 @@ private:
     std::map<std::string, std::map<std::string, FakeObject>> _popups;
     std::map<std::string, Listener> _listeners;
     std::map<std::string, std::string> _owners;  // popup part -> popup
+    std::map<std::string, std::shared_ptr<platform::Container>> _containers;
+    std::shared_ptr<const platform::TextureAtlas> _atlas;
 };
 
 }  // namespace test

@@ -6,12 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FakeComponent.h"
 #include "framework/view/layout/LayoutAttributes.h"
 #include "framework/view/layout/LayoutDefinition.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/render/PngCodec.h"
+#include "platform/xml/XmlDocument.h"
 
 namespace test {
 
@@ -25,6 +31,25 @@ inline const fw::LayoutDefinition& gameLayout() {
         return d;
     }();
     return definition;
+}
+
+inline std::string readAsset(const std::string& file) {
+    const std::string path = std::string(MAHJONG_SOURCE_DIR) + "/assets/" + file;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Cannot read " + path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The game's own atlas, decoded once per test run.
+inline std::shared_ptr<const platform::TextureAtlas> gameAtlas() {
+    static const auto atlas = [] {
+        const std::string png = readAsset("atlas/Game.png");
+        auto image = std::make_shared<const platform::Image>(platform::decodeImage(
+            std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
+        const auto regions = platform::XmlDocument::parse(readAsset("atlas/Game.xml"));
+        return std::make_shared<const platform::TextureAtlas>(platform::Texture::fromImage(image), regions.root());
+    }();
+    return atlas;
 }
 
 inline FakeObject fakeObject(const pugi::xml_node& element) {
@@ -67,6 +92,8 @@ struct GameScreens {
     GameScreens() {
         fillFromLayout(main, "gameScreen");
         fillFromLayout(popups, "gamePopups");
+        main.useAtlas(gameAtlas());
+        popups.useAtlas(gameAtlas());
     }
 
     bool boardShown() const { return main.isVisible("mahjongContainer"); }
