@@ -130,6 +130,8 @@ private:
     // With lostDigits, refuses a value with non-zero digits beyond the context's digits.
     void checkLostDigits(const MathContext& context) const;
     std::string scientific(bool engineering) const;
+    // The value as error messages quote it.
+    std::string messageText() const;
     BigDecimal movePoint(std::int64_t right) const;
 
     std::int8_t _sign = 0;
