@@ -587,7 +587,7 @@ double BigDecimal::numberValue() const {
     return value;
 }
 
-const std::string& BigDecimal::toString() const {
+std::string BigDecimal::toString() const {
     if (!_text.empty()) return _text;
     std::string out = _sign < 0 ? "-" : "";
     std::string digits;
