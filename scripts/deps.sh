@@ -6,13 +6,21 @@ MAHJONG_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
   libpugixml-dev nlohmann-json3-dev libstb-dev
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
-  python3-cairo python3-pil fonts-comfortaa fonts-quicksand fonts-noto-cjk
-  sox vorbis-tools xvfb
+  xvfb
 )
 
+# Only the art and sound generators in tools/ need these; the build and the
+# tests use the generated files committed in assets/.
+MAHJONG_ASSET_TOOL_PACKAGES=(
+  python3-cairo python3-pil fonts-comfortaa fonts-quicksand fonts-noto-cjk fonts-dejavu-core
+  sox vorbis-tools
+)
+
+# Installs the packages of the named list (default MAHJONG_PACKAGES) that are missing.
 mahjong_install_deps() {
+  local -n wanted=${1:-MAHJONG_PACKAGES}
   local missing=()
-  for p in "${MAHJONG_PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

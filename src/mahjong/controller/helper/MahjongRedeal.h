@@ -1,0 +1,51 @@
+#pragma once
+// The grid side of a re-deal: the faces still on the board are spread at
+// random over the same footprints.
+//
+// The board controller runs it as:
+//   auto grids = MahjongRedeal::redeal(layoutDetail, random);
+//   // clear the board, then:
+//   layoutDetail = grids.codeGrid;
+//   grids.idGrid.forEachCell([&](int l, int r, int c) {
+//       if (layoutDetail.read(l, r, c) == MahjongLayoutDetail::ANCHOR)  // first cell of a footprint not placed yet
+//           addTile(MahjongRedeal::faceAt(grids.idGrid, l, r, c), l, r, c, mode);
+//       changeDepthOfTiles(l, r, c, container);
+//   });
+// Placing a tile overwrites its footprint's codes with its new id, so a
+// footprint's later cells no longer read "A".
+
+#include <vector>
+
+#include "framework/util/ArrayUtility.h"
+#include "mahjong/controller/helper/MahjongLayoutDetail.h"
+#include "mahjong/controller/helper/MahjongTileId.h"
+
+namespace mj {
+
+struct MahjongRedealGrids {
+    // Each footprint of the board holds one of the remaining ids (and so
+    // that id's face); every other cell is "E".
+    MahjongLayoutDetail idGrid;
+    // The same footprints coded "A", "B", "C", "D" as a parsed layout.
+    MahjongLayoutDetail codeGrid;
+};
+
+class MahjongRedeal {
+public:
+    // The ids on the board, each once, in the scan order of their anchors.
+    static std::vector<MahjongTileId> getRemainingTiles(const MahjongLayoutDetail& grid);
+
+    // Hands the shuffled ids, front first, to the footprints of `grid` in
+    // scan order. Fails with std::logic_error when the counts differ: the ids
+    // must be the board's own.
+    static MahjongRedealGrids buildGrids(const MahjongLayoutDetail& grid, const std::vector<MahjongTileId>& shuffled);
+
+    // Both steps: the remaining ids, shuffled, handed to the footprints.
+    static MahjongRedealGrids redeal(const MahjongLayoutDetail& grid,
+                                     const fw::ArrayUtility::UniformRandom& random = fw::ArrayUtility::defaultRandom());
+
+    // The face of the id in a cell of an id grid.
+    static int faceAt(const MahjongLayoutDetail& idGrid, int layer, int row, int column);
+};
+
+}  // namespace mj

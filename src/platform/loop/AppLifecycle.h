@@ -1,0 +1,50 @@
+#pragma once
+// The application's activate, deactivate and resize notifications. The
+// device runtime reports what its window and operating system tell it; the
+// game and its services listen. Everything happens on the event loop.
+//
+// Activation is a state: the runtime reports each change once, however many
+// window events led to it (losing focus and then being minimised is one
+// deactivation). The application starts active.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/loop/Subscription.h"
+
+namespace platform {
+
+class AppLifecycle {
+public:
+    // The process's one lifecycle.
+    static AppLifecycle& instance();
+
+    Subscription onActivate(std::function<void()> listener);
+    Subscription onDeactivate(std::function<void()> listener);
+    // The stage's new size (the letterboxed desktop window never resizes the
+    // stage, so it never sends this).
+    Subscription onResize(std::function<void(int width, int height)> listener);
+
+    bool active() const { return _active; }
+
+    // The runtime's side. setActive notifies only on a change.
+    void setActive(bool active);
+    void resized(int width, int height);
+
+private:
+    enum class Kind { Activate, Deactivate, Resize };
+    struct Listener {
+        Kind kind;
+        std::shared_ptr<std::function<void(int, int)>> call;
+    };
+    Subscription add(Kind kind, std::function<void(int, int)> call);
+    void notify(Kind kind, int width, int height);
+
+    bool _active = true;
+    std::uint64_t _nextId = 1;
+    std::map<std::uint64_t, Listener> _listeners;
+};
+
+}  // namespace platform

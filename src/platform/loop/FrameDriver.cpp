@@ -1,0 +1,58 @@
+#include "platform/loop/FrameDriver.h"
+
+namespace platform {
+
+FrameDriver::FrameDriver(Renderer& renderer, std::shared_ptr<TimerService> timers)
+    : _renderer(renderer),
+      _timers(std::move(timers)),
+      _timer(_timers, 1000.0 / FRAMES_PER_SECOND, [this] { frame(); }) {}
+
+void FrameDriver::setScene(Scene* scene) {
+    _scene = scene;
+    requestRedraw();
+}
+
+void FrameDriver::start() {
+    _running = true;
+    requestRedraw();
+}
+
+void FrameDriver::stop() {
+    _running = false;
+    _timer.stop();
+}
+
+void FrameDriver::requestRedraw() {
+    _redraw = true;
+    sceneMayHaveChanged();
+}
+
+void FrameDriver::sceneMayHaveChanged() {
+    if (!_running || !_scene || _timer.running()) return;
+    if (_redraw || _scene->needsRedraw()) {
+        _lastFrame = _timers->monotonicMs();
+        _timer.start();
+    }
+}
+
+void FrameDriver::frame() {
+    double now = _timers->monotonicMs();
+    double elapsed = now - _lastFrame;
+    _lastFrame = now;
+    if (!_scene) {
+        _timer.stop();
+        return;
+    }
+    _scene->advanceTime(elapsed);
+    // Asked after advancing and before drawing: true while anything changed
+    // or animates, whatever drawing then resets.
+    bool changed = _scene->needsRedraw();
+    if (_drawing && (changed || _redraw)) {
+        _redraw = false;
+        _scene->render(_renderer);
+        ++_rendered;
+    }
+    if (!changed) _timer.stop();
+}
+
+}  // namespace platform
