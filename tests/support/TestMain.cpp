@@ -3,6 +3,8 @@
 // registered fonts).
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <memory>
 
 #include "framework/core/SingletonTesting.h"
@@ -30,6 +32,9 @@ class FreshWorld : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Headless SDL also when a binary is run by hand rather than by ctest.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<FreshWorld>().release());  // gtest owns listeners
     return RUN_ALL_TESTS();

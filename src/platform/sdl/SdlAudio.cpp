@@ -1,0 +1,193 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/audio/SilentAudio.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int INITIAL_CHANNELS = 16;
+
+struct SdlSound final : Sound {
+    const SdlAudio::State* owner = nullptr;
+    std::vector<Uint8> pcm;
+    int frameBytes = 4;
+    int frequency = 44100;
+    double lengthMs() const override {
+        return pcm.size() / double(frameBytes) * 1000.0 / frequency;
+    }
+};
+
+bool& instanceExists() {
+    static bool exists = false;
+    return exists;
+}
+
+std::string openMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::string error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return error;
+    }
+    return {};
+}
+
+}  // namespace
+
+struct SdlAudio::State {
+    struct Slot {
+        std::uint64_t playback = 0;
+        std::shared_ptr<const SdlSound> sound;  // keeps the samples alive while they play
+        Mix_Chunk* view = nullptr;              // a window on sound->pcm from the start position
+    };
+    std::string driver;
+    int frequency = 0;
+    int channels = 0;
+    int frameBytes = 0;
+    std::uint64_t lastPlayback = 0;
+    std::vector<Slot> slots;
+
+    bool owns(int channel, std::uint64_t playback) const {
+        return channel >= 0 && channel < int(slots.size()) && slots[channel].playback == playback;
+    }
+};
+
+namespace {
+
+class SdlChannel final : public SoundChannel {
+public:
+    SdlChannel(std::weak_ptr<SdlAudio::State> state, int channel, std::uint64_t playback)
+        : _state(std::move(state)), _channel(channel), _playback(playback) {}
+
+    void stop() override {
+        auto s = _state.lock();
+        if (s && s->owns(_channel, _playback)) Mix_HaltChannel(_channel);
+    }
+    bool playing() const override {
+        auto s = _state.lock();
+        return s && s->owns(_channel, _playback) && Mix_Playing(_channel) != 0;
+    }
+
+private:
+    std::weak_ptr<SdlAudio::State> _state;
+    int _channel;
+    std::uint64_t _playback;
+};
+
+}  // namespace
+
+SdlAudio::SdlAudio(Output output) : _state(std::make_shared<State>()) {
+    if (instanceExists()) throw std::logic_error("only one SdlAudio can be open at a time");
+    std::string error;
+    if (output == Output::Device) {
+        error = openMixer();
+        if (!error.empty()) log("audio: no sound device (" + error + "); using the dummy driver");
+    }
+    if (output == Output::Dummy || !error.empty()) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        error = openMixer();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (!error.empty()) throw std::runtime_error("audio: cannot open the dummy driver: " + error);
+    }
+    instanceExists() = true;
+    Mix_Init(MIX_INIT_OGG);
+    Uint16 format = 0;
+    Mix_QuerySpec(&_state->frequency, &format, &_state->channels);
+    _state->frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * _state->channels;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    _state->driver = driver ? driver : "";
+    _state->slots.resize(Mix_AllocateChannels(INITIAL_CHANNELS));
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& slot : _state->slots) {
+        if (slot.view) Mix_FreeChunk(slot.view);
+    }
+    _state.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    instanceExists() = false;
+}
+
+std::shared_ptr<AudioBackend> SdlAudio::open(Output output) {
+    try {
+        return std::make_shared<SdlAudio>(output);
+    } catch (const std::runtime_error& e) {
+        log(std::string(e.what()) + "; the game runs without sound");
+        return std::make_shared<SilentAudio>();
+    }
+}
+
+std::shared_ptr<const Sound> SdlAudio::decode(std::span<const std::uint8_t> encoded) {
+    if (encoded.empty()) throw std::runtime_error("cannot decode sound: no data");
+    SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    // Closed here rather than by the mixer, which leaks it on unknown data.
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!chunk) throw std::runtime_error(std::string("cannot decode sound: ") + Mix_GetError());
+    auto sound = std::make_shared<SdlSound>();
+    sound->owner = _state.get();
+    sound->pcm.assign(chunk->abuf, chunk->abuf + chunk->alen);
+    sound->frameBytes = _state->frameBytes;
+    sound->frequency = _state->frequency;
+    Mix_FreeChunk(chunk);
+    return sound;
+}
+
+std::unique_ptr<SoundChannel> SdlAudio::play(const std::shared_ptr<const Sound>& sound, double startMs,
+                                             int repeatCount, double volume) {
+    auto s = std::dynamic_pointer_cast<const SdlSound>(sound);
+    if (!s || s->owner != _state.get()) {
+        throw std::invalid_argument("the sound was not decoded by this audio backend");
+    }
+    State& st = *_state;
+    double startFrames = std::isfinite(startMs) && startMs > 0 ? std::floor(startMs * st.frequency / 1000) : 0;
+    if (startFrames * st.frameBytes >= double(s->pcm.size())) {
+        return std::make_unique<SdlChannel>(_state, -1, 0);
+    }
+    size_t offset = static_cast<size_t>(startFrames) * st.frameBytes;
+
+    int channel = 0;
+    while (channel < int(st.slots.size()) && Mix_Playing(channel)) ++channel;
+    if (channel == int(st.slots.size())) {
+        st.slots.resize(Mix_AllocateChannels(int(st.slots.size()) * 2));
+        if (channel >= int(st.slots.size())) return std::make_unique<SdlChannel>(_state, -1, 0);
+    }
+    State::Slot& slot = st.slots[channel];
+    if (slot.view) Mix_FreeChunk(slot.view);  // its playback has ended
+    slot.view = Mix_QuickLoad_RAW(const_cast<Uint8*>(s->pcm.data() + offset),
+                                  static_cast<Uint32>(s->pcm.size() - offset));
+    slot.sound = s;
+    slot.playback = ++st.lastPlayback;
+
+    double v = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
+    Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    // Mix_PlayChannel's loops are extra plays, as repeatCount is; -1 would
+    // loop for ever, which no caller may ask for.
+    if (!slot.view || Mix_PlayChannel(channel, slot.view, std::max(repeatCount, 0)) < 0) {
+        log(std::string("audio: cannot play a sound: ") + Mix_GetError());
+        return std::make_unique<SdlChannel>(_state, -1, 0);
+    }
+    return std::make_unique<SdlChannel>(_state, channel, slot.playback);
+}
+
+void SdlAudio::stopAll() { Mix_HaltChannel(-1); }
+
+const std::string& SdlAudio::driver() const { return _state->driver; }
+int SdlAudio::frequency() const { return _state->frequency; }
+int SdlAudio::outputChannels() const { return _state->channels; }
+int SdlAudio::mixerChannels() const { return static_cast<int>(_state->slots.size()); }
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/AudioSources.h"
+#include "platform/audio/SilentAudio.h"
+
+namespace {
+
+// A mono 16-bit PCM WAV file of a 440 Hz tone.
+std::vector<std::uint8_t> toneWav(int ms, int rate = 22050) {
+    int frames = rate * ms / 1000;
+    std::vector<std::uint8_t> out;
+    auto put = [&](const void* p, size_t n) {
+        auto b = static_cast<const std::uint8_t*>(p);
+        out.insert(out.end(), b, b + n);
+    };
+    auto u32 = [&](std::uint32_t v) { put(&v, 4); };
+    auto u16 = [&](std::uint16_t v) { put(&v, 2); };
+    put("RIFF", 4), u32(36 + frames * 2), put("WAVE", 4);
+    put("fmt ", 4), u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    put("data", 4), u32(frames * 2);
+    for (int i = 0; i < frames; ++i) u16(std::uint16_t(std::int16_t(8000 * std::sin(i * 2 * M_PI * 440 / rate))));
+    return out;
+}
+
+template <class Pred>
+bool within(std::chrono::milliseconds limit, Pred pred) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (pred()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return pred();
+}
+
+struct SdlAudioTest : ::testing::Test {
+    platform::SdlAudio audio;  // SDL_AUDIODRIVER=dummy in the test environment
+};
+
+TEST_F(SdlAudioTest, DecodesWavAndOggFromMemory) {
+    EXPECT_EQ(audio.driver(), "dummy");
+    auto wav = audio.decode(toneWav(200));
+    EXPECT_NEAR(wav->lengthMs(), 200, 1);  // resampled to the output rate, same length
+
+    std::ifstream in(MAHJONG_SOURCE_DIR "/tests/platform/data/tone.ogg", std::ios::binary);
+    std::vector<std::uint8_t> ogg{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(ogg.empty());
+    EXPECT_NEAR(audio.decode(ogg)->lengthMs(), 250, 5);
+}
+
+TEST_F(SdlAudioTest, RefusesWhatItCannotDecodeOrDidNotDecode) {
+    const std::uint8_t junk[] = {'n', 'o', 't', ' ', 'a', 's', 'o', 'u', 'n', 'd'};
+    EXPECT_THROW(audio.decode(junk), std::runtime_error);
+    EXPECT_THROW(audio.decode({}), std::runtime_error);
+    auto foreign = platform::SilentAudio().decode(junk);
+    EXPECT_THROW(audio.play(foreign, 0, 0, 1), std::invalid_argument);
+}
+
+TEST_F(SdlAudioTest, EachPlaybackHasItsOwnStoppableChannel) {
+    auto sound = audio.decode(toneWav(2000));
+    auto first = audio.play(sound, 0, 0, 1);
+    auto second = audio.play(sound, 0, 0, 0.5);  // the same sound over itself
+    EXPECT_TRUE(first->playing());
+    EXPECT_TRUE(second->playing());
+
+    first->stop();
+    EXPECT_FALSE(first->playing());
+    EXPECT_TRUE(second->playing());
+
+    // A newer playback may reuse the stopped one's mixer channel; the old
+    // handle must not reach it.
+    auto third = audio.play(sound, 0, 0, 1);
+    first->stop();
+    EXPECT_TRUE(third->playing());
+
+    audio.stopAll();
+    EXPECT_FALSE(second->playing());
+    EXPECT_FALSE(third->playing());
+}
+
+TEST_F(SdlAudioTest, DroppingAHandleLeavesThePlaybackToStopAll) {
+    auto sound = audio.decode(toneWav(2000));
+    // More playbacks than the mixer starts with: it grows.
+    for (int i = 0; i < 20; ++i) audio.play(sound, 0, 0, 1);
+    auto kept = audio.play(sound, 0, 0, 1);
+    EXPECT_GE(audio.mixerChannels(), 21);
+    EXPECT_TRUE(kept->playing());
+    audio.stopAll();
+    EXPECT_FALSE(kept->playing());
+}
+
+TEST_F(SdlAudioTest, StartsFromAPosition) {
+    auto sound = audio.decode(toneWav(300));
+    EXPECT_FALSE(audio.play(sound, 300, 0, 1)->playing());  // at the end: nothing to play
+    EXPECT_FALSE(audio.play(sound, 1e9, 0, 1)->playing());
+    auto late = audio.play(sound, 250, 0, 1);  // the last 50 ms
+    EXPECT_TRUE(within(std::chrono::milliseconds(3000), [&] { return !late->playing(); }));
+}
+
+TEST_F(SdlAudioTest, RepeatCountAddsPlaysAndNeverLoopsForEver) {
+    auto sound = audio.decode(toneWav(50));
+    auto repeated = audio.play(sound, 0, 99, 1);  // 100 plays: five seconds
+    auto once = audio.play(sound, 0, -1, 1);      // a negative count plays once, not endlessly
+    EXPECT_TRUE(within(std::chrono::milliseconds(3000), [&] { return !once->playing(); }));
+    EXPECT_TRUE(repeated->playing());
+}
+
+TEST(SdlAudioOpenTest, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        platform::SdlAudio audio(platform::SdlAudio::Output::Device);
+        EXPECT_EQ(audio.driver(), "dummy");
+        EXPECT_TRUE(audio.play(audio.decode(toneWav(500)), 0, 0, 1)->playing());
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(SdlAudioOpenTest, OpeningNeverFailsAndCanBeInstalled) {
+    auto backend = platform::SdlAudio::open();
+    platform::ScopedAudioBackend installed(backend);
+    EXPECT_EQ(&platform::audioBackend(), backend.get());
+    EXPECT_THROW(platform::SdlAudio second, std::logic_error);  // the mixer is process-wide
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+"""Tile footprints of one layout: the text form, the freedom rule, the sizing
+rule, and a solver that proves a layout can be emptied.
+
+A tile is anchored at (layer, row, column) in grid cells and covers the 2 x 2
+cells from its anchor. Faces play no part here: any two free tiles may be
+removed together, which is what "clearable" means for a layout.
+"""
+
+import sys
+
+# Board sizing of the game screen: one tile step is 54 x 67 design units, each
+# layer adds 5 units of height, and a 4:3 screen leaves 924 x 600 for the board.
+STEP_X = 54
+STEP_Y = 67
+LAYER_LIFT = 5
+AREA_W = 924
+AREA_H = 600
+
+
+class Layout:
+    def __init__(self, layers):
+        # layers: list of sets of (row, col) anchors, layer 0 first.
+        self.layers = [set(layer) for layer in layers]
+        while self.layers and not self.layers[-1]:
+            self.layers.pop()
+
+    # ----- shape ---------------------------------------------------------
+    def count(self):
+        return sum(len(layer) for layer in self.layers)
+
+    def tiles(self):
+        return [(l, r, c) for l, layer in enumerate(self.layers) for (r, c) in sorted(layer)]
+
+    def cropped(self):
+        """The same tiles moved so that layer 0's box starts at row 0, column 0."""
+        rows = [r for r, _ in self.layers[0]]
+        cols = [c for _, c in self.layers[0]]
+        r0, c0 = min(rows), min(cols)
+        return Layout([{(r - r0, c - c0) for r, c in layer} for layer in self.layers])
+
+    def box(self):
+        """(rows, columns) of the grid: layer 0's extent, shared by every layer."""
+        rows = max(r for r, _ in self.layers[0]) + 2
+        cols = max(c for _, c in self.layers[0]) + 2
+        for layer in self.layers[1:]:
+            for r, c in layer:
+                rows, cols = max(rows, r + 2), max(cols, c + 2)
+        return rows, cols
+
+    def scale_ratio(self):
+        rows, cols = self.box()
+        width = cols / 2 * STEP_X
+        height = rows / 2 * STEP_Y + len(self.layers) * LAYER_LIFT
+        return min(AREA_W / width, AREA_H / height)
+
+    def cells(self, layer):
+        out = set()
+        for r, c in self.layers[layer]:
+            out |= {(r, c), (r, c + 1), (r + 1, c), (r + 1, c + 1)}
+        return out
+
+    def overlaps(self):
+        for layer in range(len(self.layers)):
+            seen = set()
+            for r, c in self.layers[layer]:
+                quad = {(r, c), (r, c + 1), (r + 1, c), (r + 1, c + 1)}
+                if seen & quad:
+                    return True
+                seen |= quad
+        return False
+
+    def unsupported(self):
+        """Tiles above layer 0 with any of their four cells over empty space."""
+        out = []
+        for layer in range(1, len(self.layers)):
+            below = self.cells(layer - 1)
+            for r, c in self.layers[layer]:
+                if not {(r, c), (r, c + 1), (r + 1, c), (r + 1, c + 1)} <= below:
+                    out.append((layer, r, c))
+        return out
+
+    def is_mirror_symmetric(self):
+        _, cols = self.box()
+        return all(layer == {(r, cols - 2 - c) for r, c in layer} for layer in self.layers)
+
+    # ----- text form ------------------------------------------------------
+    def encode(self):
+        rows, cols = self.box()
+        layer_texts = []
+        for layer in self.layers:
+            grid = [["E"] * cols for _ in range(rows)]
+            for r, c in layer:
+                grid[r][c], grid[r][c + 1] = "A", "B"
+                grid[r + 1][c], grid[r + 1][c + 1] = "C", "D"
+            layer_texts.append(";".join(",".join(row) for row in grid))
+        return "|".join(layer_texts)
+
+    @staticmethod
+    def decode(text):
+        layers = []
+        for layer_text in text.split("|"):
+            rows = [row.split(",") for row in layer_text.split(";")]
+            layers.append({(r, c) for r, row in enumerate(rows) for c, v in enumerate(row) if v == "A"})
+        return Layout(layers)
+
+    # ----- play -----------------------------------------------------------
+    def blockers(self):
+        """For each tile (by index in tiles()): the tiles touching its left
+        edge, its right edge, and lying on it."""
+        tiles = self.tiles()
+        owner = {}
+        for i, (l, r, c) in enumerate(tiles):
+            for dr in (0, 1):
+                for dc in (0, 1):
+                    owner[(l, r + dr, c + dc)] = i
+
+        def at(cells):
+            return frozenset(owner[x] for x in cells if x in owner)
+
+        out = []
+        for l, r, c in tiles:
+            left = at([(l, r, c - 1), (l, r + 1, c - 1)])
+            right = at([(l, r, c + 2), (l, r + 1, c + 2)])
+            top = at([(l + 1, r + dr, c + dc) for dr in (0, 1) for dc in (0, 1)])
+            out.append((left, right, top))
+        return tiles, out
+
+    def free_tiles(self):
+        tiles, blocks = self.blockers()
+        alive = set(range(len(tiles)))
+        return [tiles[i] for i in _free(alive, blocks)]
+
+    def clearing_order(self, budget=200000):
+        """Pairs of tiles whose removal in turn empties the board, or None."""
+        tiles, blocks = self.blockers()
+        n = len(tiles)
+        if n % 2:
+            return None
+        # How many tiles each tile holds down: removing busy blockers first
+        # keeps the number of free tiles up.
+        holds = [0] * n
+        for i, (left, right, top) in enumerate(blocks):
+            for j in left | right | top:
+                holds[j] += 1
+        layer = [t[0] for t in tiles]
+        failed = set()
+        steps = [0]
+
+        def solve(alive):
+            if not alive:
+                return []
+            key = frozenset(alive)
+            if key in failed or steps[0] > budget:
+                return None
+            steps[0] += 1
+            free = _free(alive, blocks)
+            if len(free) < 2:
+                failed.add(key)
+                return None
+            free.sort(key=lambda i: (-layer[i], -holds[i], i))
+            tried = 0
+            for a in range(len(free)):
+                for b in range(a + 1, len(free)):
+                    rest = alive - {free[a], free[b]}
+                    found = solve(rest)
+                    if found is not None:
+                        return [(tiles[free[a]], tiles[free[b]])] + found
+                    tried += 1
+                    if tried >= 3:
+                        break
+                if tried >= 3:
+                    break
+            failed.add(key)
+            return None
+
+        sys.setrecursionlimit(max(sys.getrecursionlimit(), 4 * n + 100))
+        return solve(frozenset(range(n)))
+
+
+def _free(alive, blocks):
+    out = []
+    for i in alive:
+        left, right, top = blocks[i]
+        if top & alive:
+            continue
+        if not (left & alive) or not (right & alive):
+            out.append(i)
+    return out
