@@ -11,8 +11,8 @@
 // land scaled and centred in the output, with black bars around. width()
 // and height() are the stage's. On renderers that filter textures (the GPU
 // ones) images are uploaded with premultiplied alpha, so that scaled edges
-// get no dark fringes; the software renderer samples nearest and blends
-// straight alpha.
+// get no dark fringes; the software renderer blends straight alpha, and
+// transparent pixels there take their visible neighbours' colour instead.
 
 #include <SDL.h>
 
