@@ -60,7 +60,8 @@ public:
     // One whole frame of `texture` stretched over the output, bars and stage
     // alike: the start-up image.
     void drawStretched(TextureHandle texture);
-    // The output as it is now, straight RGBA.
+    // The output as it is now, straight RGBA: the last frame on the software
+    // renderer (a window's GPU renderer has presented it by then).
     Image readPixels() const;
 
     std::string driverName() const;
