@@ -2,6 +2,8 @@
 // (no singletons, its own empty data folder, the application active).
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <memory>
 
 #include "framework/core/SingletonTesting.h"
@@ -27,6 +29,9 @@ class FreshWorld : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Headless SDL also when a binary is run by hand rather than by ctest.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<FreshWorld>().release());  // gtest owns listeners
     return RUN_ALL_TESTS();

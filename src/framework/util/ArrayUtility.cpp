@@ -1,7 +1,8 @@
 #include "framework/util/ArrayUtility.h"
 
-#include <memory>
-#include <random>
+#include <cmath>
+
+#include "platform/time/TimeSources.h"
 
 namespace fw {
 
@@ -15,12 +16,9 @@ std::size_t ArrayUtility::pickIndex(double x, std::size_t n) {
 }
 
 const ArrayUtility::UniformRandom& ArrayUtility::defaultRandom() {
-    static const UniformRandom source = [] {
-        auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
-        return UniformRandom([engine] {
-            return std::uniform_real_distribution<double>(0.0, 1.0)(*engine);
-        });
-    }();
+    // Asks for the current source at every draw, so a source installed later
+    // (a seeded one in a test) is the one drawn from.
+    static const UniformRandom source = [] { return platform::currentRandom().next(); };
     return source;
 }
 

@@ -2,8 +2,6 @@
 // List helpers. The shuffle draws every choice from a uniform source over
 // [0, 1) that the caller may replace, so a deal can be replayed from a seed.
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -48,7 +46,7 @@ public:
     // [0, 1) is held to the list's bounds instead of reading past them.
     static std::size_t pickIndex(double x, std::size_t n);
 
-    // The process's own uniform source, seeded once from the system.
+    // The platform's current uniform source (platform::currentRandom()).
     static const UniformRandom& defaultRandom();
 };
 

@@ -47,7 +47,7 @@ void FrameDriver::frame() {
     // Asked after advancing and before drawing: true while anything changed
     // or animates, whatever drawing then resets.
     bool changed = _scene->needsRedraw();
-    if (changed || _redraw) {
+    if (_drawing && (changed || _redraw)) {
         _redraw = false;
         _scene->render(_renderer);
         ++_rendered;

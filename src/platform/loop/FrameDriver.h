@@ -38,6 +38,12 @@ public:
     // was exposed or resized, the rendering context was restored).
     void requestRedraw();
 
+    // Off, frames still advance the scene but leave drawing to whoever reads
+    // the picture (a headless run that only takes screenshots). The scene
+    // then never reports itself drawn, so frames keep ticking.
+    void setDrawing(bool drawing) { _drawing = drawing; }
+    bool drawing() const { return _drawing; }
+
     // True while frames are being ticked.
     bool ticking() const { return _timer.running(); }
     int framesRendered() const { return _rendered; }
@@ -51,6 +57,7 @@ private:
     Scene* _scene = nullptr;
     bool _running = false;
     bool _redraw = true;
+    bool _drawing = true;
     double _lastFrame = 0;
     int _rendered = 0;
 };

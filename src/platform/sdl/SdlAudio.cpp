@@ -133,7 +133,9 @@ std::shared_ptr<AudioBackend> SdlAudio::open(Output output) {
 std::shared_ptr<const Sound> SdlAudio::decode(std::span<const std::uint8_t> encoded) {
     if (encoded.empty()) throw std::runtime_error("cannot decode sound: no data");
     SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Closed here rather than by the mixer, which leaks it on unknown data.
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) throw std::runtime_error(std::string("cannot decode sound: ") + Mix_GetError());
     auto sound = std::make_shared<SdlSound>();
     sound->owner = _state.get();

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/util/ArrayUtility.h"
+#include "platform/time/SystemRandom.h"
+#include "platform/time/TimeSources.h"
 
 using fw::ArrayUtility;
 
@@ -54,16 +58,20 @@ TEST(ArrayUtility, ShuffleOfEmptyAndSingleLists) {
     EXPECT_EQ(ArrayUtility::shuffle(std::vector<int>{7}), std::vector<int>{7});
 }
 
-TEST(ArrayUtility, DefaultSourceStaysInTheUnitInterval) {
-    const auto& random = ArrayUtility::defaultRandom();
-    for (int i = 0; i < 1000; ++i) {
-        const double x = random();
-        ASSERT_GE(x, 0.0);
-        ASSERT_LT(x, 1.0);
-    }
+TEST(ArrayUtility, DefaultSourceIsThePlatformsCurrentOne) {
     std::vector<int> list(50);
     for (int i = 0; i < 50; ++i) list[static_cast<std::size_t>(i)] = i;
-    auto shuffled = ArrayUtility::shuffle(list);
-    std::sort(shuffled.begin(), shuffled.end());
-    EXPECT_EQ(shuffled, list);
+    std::vector<int> first, second;
+    {
+        platform::ScopedTimeSources use(platform::TimeSources{{}, {}, std::make_shared<platform::SystemRandom>(7)});
+        first = ArrayUtility::shuffle(list);
+    }
+    {
+        platform::ScopedTimeSources use(platform::TimeSources{{}, {}, std::make_shared<platform::SystemRandom>(7)});
+        second = ArrayUtility::shuffle(list);
+    }
+    EXPECT_EQ(first, second);  // replayed from the seed
+    EXPECT_NE(first, list);
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first, list);
 }

@@ -70,4 +70,12 @@ TEST_F(FrameDriverTest, ARequestedRedrawDrawsAnUnchangedScene) {
     EXPECT_EQ(frames.framesRendered(), 2);
 }
 
+TEST_F(FrameDriverTest, WithoutDrawingFramesStillAdvanceTheScene) {
+    frames.setDrawing(false);
+    scene.animateFor = 100;
+    clock->advance(1000);
+    EXPECT_EQ(scene.renders, 0);
+    EXPECT_EQ(scene.advances.size(), 60u);  // the undrawn scene never settles
+}
+
 }  // namespace

@@ -111,10 +111,11 @@ void MahjongBoardHelper::retestNeighbour(const MahjongLayoutDetail& grid, Mahjon
     // Only a tile can be enabled or disabled; an empty anchor has no tile in
     // the store to ask.
     if (!MahjongLayoutDetail::isOccupied(value)) return;
-    const auto listed = std::find(enabledTiles.begin(), enabledTiles.end(), value);
+    const MahjongTileId id = MahjongTileId::parse(value);
+    const auto listed = std::find(enabledTiles.begin(), enabledTiles.end(), id);
     if (isFree(grid, layer, row, column)) {
         tiles.setTileEnabled(value, true);
-        if (listed == enabledTiles.end()) enabledTiles.push_back(MahjongTileId::parse(value));
+        if (listed == enabledTiles.end()) enabledTiles.push_back(id);
     } else if (tiles.isTileEnabled(value)) {
         // Removals only ever free tiles; this is undo putting a pair back
         // beside or on top of this one.

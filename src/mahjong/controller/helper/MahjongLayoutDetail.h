@@ -34,7 +34,10 @@ public:
     static MahjongLayoutDetail parse(std::string_view levelDetail);
 
     // A tile or a code of a tile not yet placed: anything but "E" and nothing.
-    static bool isOccupied(std::string_view cell) { return !cell.empty() && cell != EMPTY; }
+    // Spelled out by hand: it runs for every cell of every scan.
+    static bool isOccupied(std::string_view cell) {
+        return !cell.empty() && !(cell.size() == 1 && cell[0] == EMPTY[0]);
+    }
 
     // Edge-safe read: any index outside the grid (layer, row or column) gives "".
     std::string_view read(int layer, int row, int column) const {

@@ -2,16 +2,18 @@
 
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
 
 namespace mj {
 
 std::vector<MahjongTileId> MahjongRedeal::getRemainingTiles(const MahjongLayoutDetail& grid) {
+    // An id fills exactly its 2 x 2 footprint, so a cell repeats an id
+    // already collected exactly when its left or upper cell holds the same
+    // id; no set of collected ids is needed.
     std::vector<MahjongTileId> remaining;
-    std::unordered_set<std::string_view> collected;
     grid.forEachCell([&](int l, int r, int c) {
         const std::string_view value = grid.read(l, r, c);
-        if (MahjongLayoutDetail::isOccupied(value) && collected.insert(value).second) {
+        if (MahjongLayoutDetail::isOccupied(value) && value != grid.read(l, r, c - 1) &&
+            value != grid.read(l, r - 1, c)) {
             remaining.push_back(MahjongTileId::parse(value));
         }
     });

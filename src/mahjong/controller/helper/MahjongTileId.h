@@ -26,8 +26,12 @@ public:
     int row() const { return _row; }
     int column() const { return _column; }
 
-    // Ids are equal when their texts are; the numbers follow from the text.
-    friend bool operator==(const MahjongTileId& a, const MahjongTileId& b) { return a._text == b._text; }
+    // Ids are equal when their texts are. The text is written from the
+    // numbers and read back only in that exact form, so comparing the
+    // numbers says the same and spares a text comparison per list entry.
+    friend bool operator==(const MahjongTileId& a, const MahjongTileId& b) {
+        return a._column == b._column && a._row == b._row && a._layer == b._layer && a._face == b._face;
+    }
     friend bool operator==(const MahjongTileId& a, std::string_view b) { return a._text == b; }
 
 private:

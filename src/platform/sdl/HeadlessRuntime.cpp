@@ -1,0 +1,108 @@
+#include "platform/sdl/HeadlessRuntime.h"
+
+#include <stdexcept>
+
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace platform {
+
+namespace {
+// The touch device injected fingers belong to (any id but SDL's mouse's).
+constexpr SDL_TouchID INJECTED_TOUCH_DEVICE = 1;
+}  // namespace
+
+HeadlessRuntime::SdlEvents::SdlEvents() {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("cannot start SDL events: ") + SDL_GetError());
+    }
+}
+
+HeadlessRuntime::SdlEvents::~SdlEvents() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+HeadlessRuntime::HeadlessRuntime(int width, int height)
+    : _clock(std::make_shared<VirtualClock>()),
+      _time(_clock),
+      _audio(SdlAudio::open(SdlAudio::Output::Dummy)),
+      _audioInstalled(_audio) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("the headless stage needs a size");
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (_surface) _sdlRenderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_sdlRenderer) {
+        if (_surface) SDL_FreeSurface(_surface);
+        throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
+    }
+    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer);
+    _frames = std::make_unique<FrameDriver>(*_renderer, _clock);
+    _router = std::make_unique<SdlEventRouter>(*_frames, *_renderer, nullptr,
+                                               SdlEventRouter::StageMode::Letterbox, width, height);
+    // Pushed SDL events from earlier runtimes or tests must not leak in.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    _frames->start();
+}
+
+HeadlessRuntime::~HeadlessRuntime() {
+    _router.reset();
+    _frames.reset();
+    _renderer.reset();
+    SDL_DestroyRenderer(_sdlRenderer);
+    SDL_FreeSurface(_surface);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+void HeadlessRuntime::setScene(Scene* scene) { _frames->setScene(scene); }
+
+void HeadlessRuntime::showStartupImage(std::shared_ptr<const Image> image) {
+    if (_startup) _renderer->destroyTexture(_startup);
+    _startup = _renderer->createTexture(std::move(image));
+    _renderer->drawStretched(_startup);
+}
+
+void HeadlessRuntime::processEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) _router->handle(e);
+    while (_notifications.runPending() > 0) _frames->sceneMayHaveChanged();
+}
+
+void HeadlessRuntime::advance(double ms) {
+    processEvents();
+    double target = _clock->monotonicMs() + ms;
+    if (!(ms >= 0)) throw std::invalid_argument("time can only move forward");
+    while (_clock->step(target)) {
+        _frames->sceneMayHaveChanged();
+        processEvents();
+    }
+    _clock->advance(target - _clock->monotonicMs());
+    if (_startup && _frames->framesRendered() > 0) {
+        _renderer->destroyTexture(_startup);
+        _startup = 0;
+    }
+}
+
+void HeadlessRuntime::injectTouch(std::int64_t id, TouchPhase phase, float x, float y) {
+    SDL_Event e{};
+    e.type = phase == TouchPhase::Began ? SDL_FINGERDOWN : phase == TouchPhase::Ended ? SDL_FINGERUP : SDL_FINGERMOTION;
+    e.tfinger.timestamp = SDL_GetTicks();
+    e.tfinger.touchId = INJECTED_TOUCH_DEVICE;
+    e.tfinger.fingerId = id;
+    const Letterbox& box = _renderer->letterbox();
+    e.tfinger.x = float(box.toWindowX(x) / _renderer->outputWidth());
+    e.tfinger.y = float(box.toWindowY(y) / _renderer->outputHeight());
+    e.tfinger.pressure = phase == TouchPhase::Ended ? 0.f : 1.f;
+    if (SDL_PushEvent(&e) < 0) throw std::runtime_error(std::string("cannot inject a touch: ") + SDL_GetError());
+    processEvents();
+}
+
+void HeadlessRuntime::tap(float x, float y, std::int64_t id) {
+    injectTouch(id, TouchPhase::Began, x, y);
+    injectTouch(id, TouchPhase::Ended, x, y);
+}
+
+Image HeadlessRuntime::capture() {
+    if (Scene* scene = _frames->scene()) scene->render(*_renderer);
+    return _renderer->readPixels();
+}
+
+void HeadlessRuntime::screenshot(const std::filesystem::path& pngPath) { writePngFile(capture(), pngPath); }
+
+}  // namespace platform

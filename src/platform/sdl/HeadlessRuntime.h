@@ -1,0 +1,100 @@
+#pragma once
+// The game without a window, for tests, tools and scripted play: software
+// rendering into an image, SDL's dummy audio driver, and a VirtualClock
+// (installed as the process's time sources while the runtime lives), so that
+// time passes only in advance(). Touches are injected at stage coordinates
+// and travel as SDL finger events through the same router a real finger's
+// events take.
+//
+//   platform::HeadlessRuntime runtime(1024, 768);
+//   runtime.setScene(&stage);
+//   runtime.advance(500);                 // timers and frames, in time order
+//   runtime.tap(512, 384);
+//   runtime.screenshot("screen.png");
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSources.h"
+#include "platform/input/Touch.h"
+#include "platform/loop/FrameDriver.h"
+#include "platform/loop/NotificationQueue.h"
+#include "platform/loop/Runtime.h"
+#include "platform/sdl/SdlEventRouter.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/time/TimeSources.h"
+#include "platform/time/VirtualClock.h"
+
+namespace platform {
+
+class HeadlessRuntime final : public Runtime {
+public:
+    // The stage and the image are width × height.
+    explicit HeadlessRuntime(int width = 1024, int height = 768);
+    ~HeadlessRuntime() override;
+    HeadlessRuntime(const HeadlessRuntime&) = delete;
+    HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
+
+    // Runtime
+    void setScene(Scene* scene) override;
+    int stageWidth() const override { return _renderer->width(); }
+    int stageHeight() const override { return _renderer->height(); }
+    double contentScaleFactor() const override { return _renderer->letterbox().scale; }
+    Renderer& renderer() override { return *_renderer; }
+    void startFrames() override { _frames->start(); }
+    void stopFrames() override { _frames->stop(); }
+    bool framesRunning() const override { return _frames->running(); }
+    void post(std::function<void()> notification) override { _notifications.post(std::move(notification)); }
+    void showStartupImage(std::shared_ptr<const Image> image) override;
+
+    // Lets `ms` pass: every timer tick and frame on the way happens at its
+    // own instant, and SDL events and posted notifications are handled at
+    // each of them.
+    void advance(double ms);
+    // A finger with id `id` at stage coordinates.
+    void injectTouch(std::int64_t id, TouchPhase phase, float x, float y);
+    // A finger down and up at one point.
+    void tap(float x, float y, std::int64_t id = 0);
+    // Handles the SDL events waiting in the queue (say, lifecycle events a
+    // test pushed) and the posted notifications, without time passing.
+    void processEvents();
+
+    // Frames draw the scene as on a device unless turned off; then only
+    // capture() draws, which makes long scripted runs much cheaper (software
+    // drawing costs milliseconds per frame).
+    void setDrawsFrames(bool draws) { _frames->setDrawing(draws); }
+
+    // The current frame: the scene drawn now (the start-up image if there is
+    // no scene yet).
+    Image capture();
+    void screenshot(const std::filesystem::path& pngPath);
+
+    VirtualClock& clock() { return *_clock; }
+    SdlRenderer& sdlRenderer() { return *_renderer; }
+    AudioBackend& audio() { return *_audio; }
+    int framesRendered() const { return _frames->framesRendered(); }
+
+private:
+    struct SdlEvents {
+        SdlEvents();
+        ~SdlEvents();
+    };
+
+    SdlEvents _sdl;
+    std::shared_ptr<VirtualClock> _clock;
+    ScopedTimeSources _time;
+    std::shared_ptr<AudioBackend> _audio;
+    ScopedAudioBackend _audioInstalled;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+    std::unique_ptr<FrameDriver> _frames;
+    std::unique_ptr<SdlEventRouter> _router;
+    NotificationQueue _notifications;
+    TextureHandle _startup = 0;
+};
+
+}  // namespace platform

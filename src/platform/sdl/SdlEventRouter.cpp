@@ -1,0 +1,155 @@
+#include "platform/sdl/SdlEventRouter.h"
+
+#include <vector>
+
+#include "platform/loop/AppLifecycle.h"
+
+namespace platform {
+
+SdlEventRouter::SdlEventRouter(FrameDriver& frames, SdlRenderer& renderer, SDL_Window* window,
+                               StageMode mode, int stageWidth, int stageHeight)
+    : _frames(frames),
+      _renderer(renderer),
+      _window(window),
+      _mode(mode),
+      _stageWidth(stageWidth),
+      _stageHeight(stageHeight) {
+    layout();
+}
+
+void SdlEventRouter::layout() {
+    int w = _renderer.outputWidth(), h = _renderer.outputHeight();
+    if (_mode == StageMode::Letterbox) {
+        _renderer.setLetterbox(Letterbox::fit(_stageWidth, _stageHeight, w, h));
+        return;
+    }
+    bool changed = w != _stageWidth || h != _stageHeight;
+    _stageWidth = w, _stageHeight = h;
+    _renderer.setLetterbox(Letterbox::identity(w, h));
+    if (changed) AppLifecycle::instance().resized(w, h);
+}
+
+double SdlEventRouter::pixelsPerWindowPointX() const {
+    int w = 0, h = 0;
+    if (_window) SDL_GetWindowSize(_window, &w, &h);
+    return w > 0 ? double(_renderer.outputWidth()) / w : 1.0;
+}
+
+double SdlEventRouter::pixelsPerWindowPointY() const {
+    int w = 0, h = 0;
+    if (_window) SDL_GetWindowSize(_window, &w, &h);
+    return h > 0 ? double(_renderer.outputHeight()) / h : 1.0;
+}
+
+bool SdlEventRouter::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            return false;
+
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // made from the mouse
+            TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
+            // Finger positions are fractions of the window.
+            touch(e.tfinger.fingerId, phase, double(e.tfinger.x) * _renderer.outputWidth(),
+                  double(e.tfinger.y) * _renderer.outputHeight());
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            touch(MOUSE_TOUCH_ID, e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                  e.button.x * pixelsPerWindowPointX(), e.button.y * pixelsPerWindowPointY());
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+            touch(MOUSE_TOUCH_ID, TouchPhase::Moved, e.motion.x * pixelsPerWindowPointX(),
+                  e.motion.y * pixelsPerWindowPointY());
+            break;
+
+        case SDL_WINDOWEVENT:
+            windowEvent(e.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            _background = true;
+            updateActivation();
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            _background = false;
+            updateActivation();
+            break;
+
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _renderer.recoverTextures();
+            _frames.requestRedraw();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void SdlEventRouter::windowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            layout();
+            _frames.requestRedraw();
+            return;
+        case SDL_WINDOWEVENT_EXPOSED:
+            _frames.requestRedraw();
+            return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED: _minimized = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: _minimized = false; break;
+        case SDL_WINDOWEVENT_HIDDEN: _hidden = true; break;
+        case SDL_WINDOWEVENT_SHOWN: _hidden = false; break;
+        default: return;
+    }
+    updateActivation();
+}
+
+void SdlEventRouter::updateActivation() {
+    bool active = _focused && !_minimized && !_hidden && !_background;
+    if (!active) {
+        // The finger's or button's release may never come now.
+        std::vector<Touch> down;
+        for (const auto& [id, t] : _down) down.push_back(t);
+        for (const Touch& t : down) {
+            touch(t.id, TouchPhase::Ended, _renderer.letterbox().toWindowX(t.x),
+                  _renderer.letterbox().toWindowY(t.y));
+        }
+    }
+    AppLifecycle::instance().setActive(active);
+}
+
+void SdlEventRouter::touch(std::int64_t id, TouchPhase phase, double windowX, double windowY) {
+    const Letterbox& box = _renderer.letterbox();
+    Touch t{id, phase, float(box.toStageX(windowX)), float(box.toStageY(windowY))};
+    auto it = _down.find(id);
+    if (phase == TouchPhase::Began) {
+        if (it != _down.end()) touch(id, TouchPhase::Ended, box.toWindowX(it->second.x), box.toWindowY(it->second.y));
+        _down[id] = t;
+    } else {
+        if (it == _down.end()) return;
+        if (phase == TouchPhase::Ended) {
+            _down.erase(it);
+        } else {
+            it->second = t;
+        }
+    }
+    if (Scene* scene = _frames.scene()) {
+        scene->touch(t);
+        _frames.sceneMayHaveChanged();
+    }
+}
+
+}  // namespace platform

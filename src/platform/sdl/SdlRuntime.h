@@ -1,0 +1,100 @@
+#pragma once
+// The device runtime: the window, its GPU renderer, sound, and the one event
+// loop that delivers touches, timer ticks, posted notifications and frames in
+// turn. The loop sleeps in SDL_WaitEventTimeout until the next timer or frame
+// is due, and frames stop while the scene is still, so an idle game costs
+// next to no CPU.
+//
+// On the desktop the window is resizable and the stage keeps the size the
+// window had at start-up, scaled uniformly into the window with bars (the
+// layout, made for that size, never shows cut or shifted). On phones and
+// tablets the window is the full screen and the stage follows its size.
+// Activation follows the operating system's background and foreground
+// events, and on the desktop window focus and minimising.
+
+#include <SDL.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSources.h"
+#include "platform/loop/FrameDriver.h"
+#include "platform/loop/NotificationQueue.h"
+#include "platform/loop/Runtime.h"
+#include "platform/sdl/SdlEventRouter.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/time/TimerQueue.h"
+
+namespace platform {
+
+struct SdlRuntimeOptions {
+    std::string title = "Mahjong";
+    // The desktop window's first size; phones and tablets use the screen's.
+    int width = 960, height = 640;
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    bool fullScreen = true;
+#else
+    bool fullScreen = false;
+#endif
+};
+
+class SdlRuntime final : public Runtime {
+public:
+    // Throws std::runtime_error when no window or renderer can be made.
+    explicit SdlRuntime(SdlRuntimeOptions options = {});
+    ~SdlRuntime() override;
+    SdlRuntime(const SdlRuntime&) = delete;
+    SdlRuntime& operator=(const SdlRuntime&) = delete;
+
+    // Runs the loop until the window is closed, the system ends the
+    // application, or quit() is called.
+    void run();
+    // Ends run() after the current event; may be called from any thread.
+    void quit();
+    // Handles what is waiting (events, due timers, notifications) without
+    // sleeping; false once the application was asked to end.
+    bool runOnce();
+
+    // Runtime
+    void setScene(Scene* scene) override { _frames->setScene(scene); }
+    int stageWidth() const override { return _renderer->width(); }
+    int stageHeight() const override { return _renderer->height(); }
+    double contentScaleFactor() const override { return _renderer->letterbox().scale; }
+    Renderer& renderer() override { return *_renderer; }
+    void startFrames() override { _frames->start(); }
+    void stopFrames() override { _frames->stop(); }
+    bool framesRunning() const override { return _frames->running(); }
+    void post(std::function<void()> notification) override { _notifications.post(std::move(notification)); }
+    void showStartupImage(std::shared_ptr<const Image> image) override;
+
+    SDL_Window* window() const { return _window; }
+    SdlRenderer& sdlRenderer() { return *_renderer; }
+    AudioBackend& audio() { return *_audio; }
+    int framesRendered() const { return _frames->framesRendered(); }
+
+private:
+    struct SdlVideo {
+        SdlVideo();
+        ~SdlVideo();
+    };
+    bool handle(const SDL_Event& event);
+    void afterWork();
+
+    SdlVideo _sdl;
+    Uint32 _wakeEvent = 0;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+    std::shared_ptr<TimerQueue> _timers;
+    std::unique_ptr<FrameDriver> _frames;
+    std::unique_ptr<SdlEventRouter> _router;
+    std::shared_ptr<AudioBackend> _audio;
+    ScopedAudioBackend _audioInstalled;
+    NotificationQueue _notifications;
+    TextureHandle _startup = 0;
+    std::atomic<bool> _quit = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/sdl/SdlRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/loop/AppLifecycle.h"
+#include "platform/time/Timer.h"
+#include "support/QuadScene.h"
+
+namespace {
+
+using platform::TouchPhase;
+
+// The device runtime under SDL's dummy video driver (set for the tests): a
+// real window and event loop, software-rendered.
+struct SdlRuntimeTest : ::testing::Test {
+    platform::SdlRuntime runtime;
+    test::QuadScene scene;
+
+    void SetUp() override {
+        runtime.setScene(&scene);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void resizeWindow(int w, int h) {
+        SDL_SetWindowSize(runtime.window(), w, h);
+        runtime.runOnce();
+    }
+    void pushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y, e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT;
+        }
+        SDL_PushEvent(&e);
+    }
+    void pushFinger(Uint32 type, SDL_FingerID finger, float fx, float fy, SDL_TouchID device = 5) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = device;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = fx, e.tfinger.y = fy;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(SdlRuntimeTest, OpensTheDesktopWindowAtItsFirstSize) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(runtime.window(), &w, &h);
+    EXPECT_EQ(w, 960);
+    EXPECT_EQ(h, 640);
+    EXPECT_EQ(SDL_GetWindowFlags(runtime.window()) & SDL_WINDOW_RESIZABLE, Uint32(SDL_WINDOW_RESIZABLE));
+    EXPECT_STREQ(SDL_GetWindowTitle(runtime.window()), "Mahjong");
+    EXPECT_EQ(runtime.stageWidth(), 960);
+    EXPECT_EQ(runtime.stageHeight(), 640);
+}
+
+TEST_F(SdlRuntimeTest, AResizedWindowLetterboxesTheStageAndMapsTouchesBack) {
+    int resizes = 0;
+    auto sub = platform::AppLifecycle::instance().onResize([&](int, int) { ++resizes; });
+    resizeWindow(1920, 1080);
+    EXPECT_EQ(runtime.stageWidth(), 960);  // the layout keeps its size
+    EXPECT_EQ(runtime.stageHeight(), 640);
+    EXPECT_DOUBLE_EQ(runtime.contentScaleFactor(), 1.6875);
+    EXPECT_EQ(resizes, 0);
+
+    // The mouse at window pixels, fingers at fractions of the window.
+    pushMouse(SDL_MOUSEBUTTONDOWN, int(150 + 100 * 1.6875), int(50 * 1.6875));
+    pushMouse(SDL_MOUSEMOTION, 960, 540);
+    pushMouse(SDL_MOUSEBUTTONUP, 960, 540);
+    pushFinger(SDL_FINGERDOWN, 9, 0.5f, 0.5f);
+    pushFinger(SDL_FINGERUP, 9, 150.f / 1920, 0);
+    runtime.runOnce();
+
+    ASSERT_EQ(scene.touches.size(), 5u);
+    EXPECT_EQ(scene.touches[0].id, platform::SdlEventRouter::MOUSE_TOUCH_ID);
+    EXPECT_EQ(scene.touches[0].phase, TouchPhase::Began);
+    EXPECT_NEAR(scene.touches[0].x, 100, 0.5);
+    EXPECT_NEAR(scene.touches[0].y, 50, 0.5);
+    EXPECT_EQ(scene.touches[1].phase, TouchPhase::Moved);
+    EXPECT_NEAR(scene.touches[1].x, 480, 1e-3);  // the window's centre is the stage's
+    EXPECT_NEAR(scene.touches[1].y, 320, 1e-3);
+    EXPECT_EQ(scene.touches[2].phase, TouchPhase::Ended);
+    EXPECT_EQ(scene.touches[3].id, 9);
+    EXPECT_NEAR(scene.touches[3].x, 480, 1e-3);
+    EXPECT_NEAR(scene.touches[4].x, 0, 1e-3);  // the bar's inner edge is the stage's left edge
+}
+
+TEST_F(SdlRuntimeTest, EventsSynthesisedFromTheOtherDeviceAreIgnored) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;  // a mouse press made from a finger
+    e.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&e);
+    pushFinger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID);  // a finger made from the mouse
+    pushMouse(SDL_MOUSEMOTION, 10, 10);  // a move with no press before it
+    runtime.runOnce();
+    EXPECT_TRUE(scene.touches.empty());
+}
+
+TEST_F(SdlRuntimeTest, TheLoopDeliversTimerTicksAndNotificationsInTurnUntilQuit) {
+    std::vector<std::string> log;
+    platform::Timer timer(20, [&] {
+        log.push_back("tick");
+        if (log.size() == 3) runtime.post([&] { log.push_back("notification"); runtime.quit(); });
+    });
+    timer.start();
+    std::thread watchdog([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        runtime.quit();
+    });
+    runtime.run();
+    watchdog.detach();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick", "tick", "tick", "notification"}));
+    EXPECT_EQ(scene.renders, 1);  // the still scene was drawn once
+}
+
+TEST_F(SdlRuntimeTest, ClosingTheWindowEndsTheLoop) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    runtime.run();
+    SUCCEED();
+}
+
+}  // namespace
