@@ -43,8 +43,8 @@ std::unique_ptr<GamePlatform> GamePlatformBuilder::build() const {
     GamePlatform::Members m;
 
     // The process's store is a singleton: shared here, never owned.
-    m.storage = _storage ? _storage
-                         : std::shared_ptr<Storage>(std::shared_ptr<void>(), &DefaultLocalStorage::getInstance());
+    m.storage =
+        _storage ? _storage : std::shared_ptr<Storage>(std::shared_ptr<void>(), &DefaultLocalStorage::getInstance());
 
     auto reportStorage = _reportStorage ? _reportStorage : std::make_shared<InMemoryReportingStorage>();
     m.reportingService = &ReportingService::getInstance();

@@ -8,9 +8,7 @@ namespace fw {
 
 double DefaultRandomizer::draw() { return _source ? _source->next() : platform::currentRandom().next(); }
 
-std::int32_t DefaultRandomizer::nextInt() {
-    return static_cast<std::int32_t>(std::floor(draw() * 2147483647.0));
-}
+std::int32_t DefaultRandomizer::nextInt() { return static_cast<std::int32_t>(std::floor(draw() * 2147483647.0)); }
 
 std::int32_t DefaultRandomizer::nextIntBetween(std::int32_t minInclusive, std::int32_t maxExclusive) {
     // In double: the span of two 32-bit ends does not fit in 32 bits.

@@ -108,10 +108,11 @@ TEST(GameStatisticsProcessor, HandlersHearEveryPostingInRegistrationOrderFromASn
     auto first = std::make_shared<Recorder>();
     auto second = std::make_shared<Recorder>();
     auto late = std::make_shared<Recorder>();
+    const Recorder* secondHandler = second.get();
     first->onHandle = [&] {
         order.push_back("first");
         // Both take effect from the next posting only.
-        p.removeGameStatisticHandler(*second);
+        p.removeGameStatisticHandler(*secondHandler);
         p.registerGameStatisticHandler(late);
     };
     second->onHandle = [&] { order.push_back("second"); };

@@ -24,15 +24,15 @@ std::vector<std::string> texts(const std::vector<Row>& rows) {
 
 TEST(DefaultGameLevelRewards, NamedUnlockListsInTableOrder) {
     R r;
-    EXPECT_EQ(texts(r.features()),
-              (std::vector<std::string>{
-                  "UnlockedFeatureReward{_name=NUDGE,_level=1}", "UnlockedFeatureReward{_name=JOKER,_level=1}",
-                  "UnlockedFeatureReward{_name=HOLD,_level=2}", "UnlockedFeatureReward{_name=XP_DIAMOND,_level=2}",
-                  "UnlockedFeatureReward{_name=CHERRY_BONUS,_level=3}", "UnlockedFeatureReward{_name=FREE_SPIN,_level=5}",
-                  "UnlockedFeatureReward{_name=MYSTERY,_level=6}", "UnlockedFeatureReward{_name=BELL_BONUS,_level=7}",
-                  "UnlockedFeatureReward{_name=WILDEST_REEL,_level=9}",
-                  "UnlockedFeatureReward{_name=BAR_BONUS,_level=11}",
-                  "UnlockedFeatureReward{_name=PROGRESSIVE_JACKPOTS,_level=12}"}));
+    EXPECT_EQ(
+        texts(r.features()),
+        (std::vector<std::string>{
+            "UnlockedFeatureReward{_name=NUDGE,_level=1}", "UnlockedFeatureReward{_name=JOKER,_level=1}",
+            "UnlockedFeatureReward{_name=HOLD,_level=2}", "UnlockedFeatureReward{_name=XP_DIAMOND,_level=2}",
+            "UnlockedFeatureReward{_name=CHERRY_BONUS,_level=3}", "UnlockedFeatureReward{_name=FREE_SPIN,_level=5}",
+            "UnlockedFeatureReward{_name=MYSTERY,_level=6}", "UnlockedFeatureReward{_name=BELL_BONUS,_level=7}",
+            "UnlockedFeatureReward{_name=WILDEST_REEL,_level=9}", "UnlockedFeatureReward{_name=BAR_BONUS,_level=11}",
+            "UnlockedFeatureReward{_name=PROGRESSIVE_JACKPOTS,_level=12}"}));
     EXPECT_EQ(texts(r.bonusGames()),
               (std::vector<std::string>{"UnlockedBonusGameReward{_name=DOUBLE_OR_NOTHING,_level=0}",
                                         "UnlockedBonusGameReward{_name=TIC_TAC_TOE_BONUS_GAME,_level=4}",

@@ -96,7 +96,8 @@ TEST(BalanceService, CashRatio) {
         double ratio;
     };
     const double inf = std::numeric_limits<double>::infinity();
-    for (const Case& c : {Case{"100", "50", 50}, Case{"0", "50", inf}, Case{"200", "0", 0}, Case{"3", "1", 100.0 / 3}}) {
+    for (const Case& c :
+         {Case{"100", "50", 50}, Case{"0", "50", inf}, Case{"200", "0", 0}, Case{"3", "1", 100.0 / 3}}) {
         SCOPED_TRACE(std::string(c.debit) + "/" + c.credit);
         Balance b;
         b.service.debit(dec(c.debit)).credit(dec(c.credit));

@@ -57,7 +57,8 @@ struct Bonus {
             }
             credited.push_back(e.creditedAmount.toString() + ":" + days);
         });
-        s2 = service.onDailyBonusTimeChanged([this](const fw::DailyBonusTimeChanged& e) { remaining.push_back(e.remainingTime); });
+        s2 = service.onDailyBonusTimeChanged(
+            [this](const fw::DailyBonusTimeChanged& e) { remaining.push_back(e.remainingTime); });
         s3 = service.onFourHourlyBonusCredited(
             [this](const fw::FourHourlyBonusCreditedEvent& e) { fourHourly.push_back(e.creditedAmount.toString()); });
     }

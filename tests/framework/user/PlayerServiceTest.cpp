@@ -19,9 +19,7 @@ struct HundredPerLevel : fw::LevelAndXPVariation {
     BigDecimal xpAmountByAction(const std::string& action) const override {
         return BigDecimal(action == "big" ? "250" : "40");
     }
-    BigDecimal getMinimumXPByLevel(const BigDecimal& level) const override {
-        return level.multiply(BigDecimal(100));
-    }
+    BigDecimal getMinimumXPByLevel(const BigDecimal& level) const override { return level.multiply(BigDecimal(100)); }
     BigDecimal getMaximumXPByLevel(const BigDecimal& level) const override {
         return level.add(BigDecimal::ONE).multiply(BigDecimal(100));
     }
@@ -96,9 +94,9 @@ TEST(PlayerService, DisplaysAreToldInOrderAndRewardedOnANewLevel) {
                                                 "plain min=0", "plain max=100", "plain xp=0"}));
     p.told.clear();
     p.service.increaseXP("big");
-    EXPECT_EQ(p.told, (std::vector<std::string>{"bar reward=100", "bar level=1", "bar min=100", "bar max=200",
-                                                "bar xp=250", "plain level=1", "plain min=100", "plain max=200",
-                                                "plain xp=250"}));
+    EXPECT_EQ(p.told,
+              (std::vector<std::string>{"bar reward=100", "bar level=1", "bar min=100", "bar max=200", "bar xp=250",
+                                        "plain level=1", "plain min=100", "plain max=200", "plain xp=250"}));
 }
 
 TEST(PlayerService, ALevelWithoutACoinsRowRewardsNone) {

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "framework/math/BigDecimal.h"
 #include "framework/game/domain/GameLevelReward.h"
+#include "framework/math/BigDecimal.h"
 
 namespace fw {
 
 class CoinsReward final : public GameLevelReward {
 public:
-    CoinsReward(std::string name, double level, BigDecimal coins) : GameLevelReward(std::move(name), level), _coins(std::move(coins)) {}
+    CoinsReward(std::string name, double level, BigDecimal coins)
+        : GameLevelReward(std::move(name), level), _coins(std::move(coins)) {}
     CoinsReward(const CoinsReward&) = default;
     CoinsReward& operator=(const CoinsReward&) = default;
 

@@ -6,9 +6,8 @@ namespace fw {
 
 const std::vector<UnlockedFeatureReward>& DefaultGameLevelRewards::FEATURES() {
     static const std::vector<UnlockedFeatureReward> rows = {
-        {NUDGE, 1},        {JOKER, 1},   {HOLD, 2},       {XP_DIAMOND, 2},   {CHERRY_BONUS, 3},
-        {FREE_SPIN, 5},    {MYSTERY, 6}, {BELL_BONUS, 7}, {WILDEST_REEL, 9}, {BAR_BONUS, 11},
-        {PROGRESSIVE_JACKPOTS, 12},
+        {NUDGE, 1},   {JOKER, 1},      {HOLD, 2},         {XP_DIAMOND, 2}, {CHERRY_BONUS, 3},          {FREE_SPIN, 5},
+        {MYSTERY, 6}, {BELL_BONUS, 7}, {WILDEST_REEL, 9}, {BAR_BONUS, 11}, {PROGRESSIVE_JACKPOTS, 12},
     };
     return rows;
 }
@@ -29,8 +28,8 @@ const std::vector<UnlockedGameReward>& DefaultGameLevelRewards::GAMES() {
 const std::vector<UnlockedMaxBetReward>& DefaultGameLevelRewards::UNLOCKED_MAX_BET_REWARD() {
     static const std::vector<UnlockedMaxBetReward> rows = [] {
         const std::pair<double, const char*> maxBets[] = {
-            {0, "1"},    {15, "1.5"}, {17, "2"},   {19, "3"},   {21, "5"},  {23, "7.5"}, {25, "10"},
-            {27, "15"},  {29, "20"},  {31, "30"},  {33, "50"},  {35, "75"}, {37, "100"}, {39, "150"},
+            {0, "1"},    {15, "1.5"}, {17, "2"},   {19, "3"},   {21, "5"},    {23, "7.5"}, {25, "10"},
+            {27, "15"},  {29, "20"},  {31, "30"},  {33, "50"},  {35, "75"},   {37, "100"}, {39, "150"},
             {41, "200"}, {43, "300"}, {45, "500"}, {47, "750"}, {49, "1000"},
         };
         std::vector<UnlockedMaxBetReward> list;
@@ -52,9 +51,9 @@ const std::vector<CoinsReward>& DefaultGameLevelRewards::COINS_REWARDS() {
 
 const std::vector<UnlockedDiamondXPReward>& DefaultGameLevelRewards::UNLOCKED_DIAMOND_XP_REWARDS() {
     static const std::vector<UnlockedDiamondXPReward> rows = {
-        {NEW_DIAMOND_XP_MULTIPLIER, 0, 1},  {NEW_DIAMOND_XP_MULTIPLIER, 5, 2},  {NEW_DIAMOND_XP_MULTIPLIER, 15, 3},
-        {NEW_DIAMOND_XP_MULTIPLIER, 20, 4}, {NEW_DIAMOND_XP_MULTIPLIER, 25, 5}, {NEW_DIAMOND_XP_MULTIPLIER, 30, 6},
-        {NEW_DIAMOND_XP_MULTIPLIER, 35, 7}, {NEW_DIAMOND_XP_MULTIPLIER, 40, 8}, {NEW_DIAMOND_XP_MULTIPLIER, 45, 9},
+        {NEW_DIAMOND_XP_MULTIPLIER, 0, 1},   {NEW_DIAMOND_XP_MULTIPLIER, 5, 2},  {NEW_DIAMOND_XP_MULTIPLIER, 15, 3},
+        {NEW_DIAMOND_XP_MULTIPLIER, 20, 4},  {NEW_DIAMOND_XP_MULTIPLIER, 25, 5}, {NEW_DIAMOND_XP_MULTIPLIER, 30, 6},
+        {NEW_DIAMOND_XP_MULTIPLIER, 35, 7},  {NEW_DIAMOND_XP_MULTIPLIER, 40, 8}, {NEW_DIAMOND_XP_MULTIPLIER, 45, 9},
         {NEW_DIAMOND_XP_MULTIPLIER, 50, 10},
     };
     return rows;

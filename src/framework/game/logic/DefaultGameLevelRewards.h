@@ -65,7 +65,6 @@ public:
     double diamondXpRewardMultiplier(double level) const override;
     // The last row at or below the level.
     std::optional<BigDecimal> fourHourlyBonus(const BigDecimal& level) const override;
-
 };
 
 }  // namespace fw

@@ -53,7 +53,9 @@ bool GameLevelService::gameUnlocked(const std::string& name) const {
     return unlocked(gameLevelRewards().games(), name);
 }
 
-std::optional<BigDecimal> GameLevelService::getMaxBet() const { return gameLevelRewards().maxBetForLevel(currentLevel()); }
+std::optional<BigDecimal> GameLevelService::getMaxBet() const {
+    return gameLevelRewards().maxBetForLevel(currentLevel());
+}
 
 std::vector<const GameLevelReward*> GameLevelService::unlockedFeaturesByCurrentLevel() const {
     const double level = currentLevel();

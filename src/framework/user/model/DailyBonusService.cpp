@@ -58,7 +58,8 @@ void DailyBonusService::check() {
     if (storedWeekday != today) creditDailyBonus(storedIndex, storedWeekday, today);
 
     const double lastCollection = _storage->read(TIME_OF_LAST_4_HOURLY_BONUS).toNumber();
-    const double remaining = lastCollection + static_cast<double>(FOUR_HOURLY_TOP_UP_INTERVAL) - static_cast<double>(now);
+    const double remaining =
+        lastCollection + static_cast<double>(FOUR_HOURLY_TOP_UP_INTERVAL) - static_cast<double>(now);
     _timeChanged.notify(DailyBonusTimeChanged{remaining < 0 ? 0 : remaining});
 }
 
