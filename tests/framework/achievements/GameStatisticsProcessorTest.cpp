@@ -108,7 +108,7 @@ TEST(GameStatisticsProcessor, HandlersHearEveryPostingInRegistrationOrderFromASn
     auto first = std::make_shared<Recorder>();
     auto second = std::make_shared<Recorder>();
     auto late = std::make_shared<Recorder>();
-    const Recorder* secondHandler = second.get();
+    Recorder* secondHandler = second.get();
     first->onHandle = [&] {
         order.push_back("first");
         // Both take effect from the next posting only.

@@ -177,7 +177,7 @@ TEST(Catalogue, NormalPlaysTheListedOrder) {
     const auto& order = MahjongLevels::layoutOrder("NORMAL");
     ASSERT_EQ(order.size(), 400u);
     EXPECT_TRUE(std::equal(order.begin(), order.end(), std::begin(NORMAL_ORDER)));
-    // The first block climbs in size; the second starts small again.
+    // The first block climbs in size; the second is not sorted.
     const auto& layouts = MahjongLevels::catalogue();
     auto total = [&](int n) { return layouts[static_cast<std::size_t>(n - 1)].totalNumberOfTiles; };
     EXPECT_TRUE(std::is_sorted(order.begin(), order.begin() + 300,

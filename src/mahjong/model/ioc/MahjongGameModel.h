@@ -27,8 +27,8 @@ public:
     const fw::TextMap& textMap() const { return *_textMap; }
 
 private:
-    // Declared in dependency order: the engine refers to the handler, the
-    // handler to the records store, so they go in reverse.
+    // Members go in reverse order: the engine, which refers to the handler,
+    // before the handler, which refers to the records store.
     std::unique_ptr<RewardsStore> _rewardStore;
     std::unique_ptr<Mahjong> _mahjong;
     std::unique_ptr<fw::GameEngine> _gameEngine;

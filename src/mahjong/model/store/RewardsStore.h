@@ -19,10 +19,10 @@ public:
     // empty map when none is stored or the name is no mode.
     fw::Value read(std::string_view mode) const;
 
+private:
     // The store key of a mode's records, or null for a name that is no mode.
     static const char* keyOf(std::string_view mode);
 
-private:
     fw::Storage& _storage;
 };
 
