@@ -218,7 +218,7 @@ void MahjongGameController::changeDepthOfTiles(int layer, int row, int column, p
     // the order of the next step's last entries. Keeping each step's last
     // entries only gives the same order without walking every path, whose
     // number can double with each column of a staggered layout.
-    std::vector<std::string> step = _helper.getRightNeighbours(_layoutDetail, layer, row, column);
+    std::vector<std::string> step = _helper.getRightNeighbours(_layoutDetail, tile->layer(), tile->row(), tile->column());
     while (!step.empty()) {
         std::vector<std::string> next;
         for (std::size_t i = 0; i < step.size(); ++i) {

@@ -8,6 +8,7 @@
 
 #include "BoardRun.h"
 #include "mahjong/controller/GameSmallButtonsController.h"
+#include "mahjong/model/MahjongLevels.h"
 
 namespace {
 
@@ -48,16 +49,9 @@ TEST_F(Bar, HintUndoAndShuffleActOnTheBoardWithTheirPenalties) {
     tap("smallNextStepButton");
     EXPECT_EQ(b.timer.totalSeconds(), 10);
 
-    const std::string first = b.game.enabledTiles().front().text();
-    std::string second;
-    for (const auto& id : b.game.enabledTiles()) {
-        if (id.text() != first && mj::MahjongBoardHelper::facesMatch(id.face(), b.game.enabledTiles().front().face())) {
-            second = id.text();
-        }
-    }
-    ASSERT_FALSE(second.empty());
-    b.tap(first);
-    b.tap(second);
+    const auto pair = mj::MahjongBoardHelper().nextPossibleMove(b.game.enabledTiles());
+    b.tap(pair.tile1.text());
+    b.tap(pair.tile2.text());
     ASSERT_EQ(b.game.history().size(), 1u);
     tap("smallUndoButton");
     EXPECT_TRUE(b.game.history().empty());

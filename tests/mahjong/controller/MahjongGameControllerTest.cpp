@@ -11,6 +11,7 @@
 #include "BoardRun.h"
 #include "mahjong/controller/achievement/MahjongGameStatistics.h"
 #include "mahjong/model/MahjongLevels.h"
+#include "mahjong/model/domain/LevelPageData.h"
 #include "mahjong/model/domain/MahjongStars.h"
 
 namespace {
@@ -188,7 +189,7 @@ TEST_F(Play, MatchingTilesAreRemovedAndPushedAsOneHistoryEntry) {
 TEST_F(Play, NeighboursOfTheNearestFacesDoNotMatch) {
     b.play(apart(4), {34, 35, 38, 39});
     for (const char* id : {"T34P0,0,0", "T35P0,0,4", "T38P0,0,8", "T39P0,0,12"}) b.tap(id);
-    EXPECT_EQ(b.board().numChildren(), 3) << "only 35 and 38 match";
+    EXPECT_EQ(b.board().numChildren(), 2) << "only 35 and 38 match";
     EXPECT_EQ(b.game.selectedTile(), b.tile("T39P0,0,12"));
 }
 
@@ -254,7 +255,9 @@ TEST_F(Play, TheCompletionButtonRowMakesRoomWhenThereIsNoNextLevel) {
         b.tap("T4P0,0,4");
         EXPECT_EQ(b.game.nextLevel(), c.next ? c.level + 1 : -1);
         EXPECT_EQ(b.screens.popups.isVisible("levelCompletedNextLevelButtons"), c.next);
-        if (c.next) EXPECT_EQ(b.screens.popups.x("levelCompletedNextLevelButtons"), 330) << "where the layout puts it";
+        if (c.next) {
+            EXPECT_EQ(b.screens.popups.x("levelCompletedNextLevelButtons"), 330) << "where the layout puts it";
+        }
         for (int i = 0; i < 5; ++i) EXPECT_EQ(b.screens.popups.x(row[i]), c.x[i]) << row[i];
         b.screens.popups.removePopupFromQueue("levelCompleted");
     }
@@ -272,7 +275,9 @@ TEST_F(Play, NoMoveWithOneFreeTileFailsTheLevel) {
         EXPECT_EQ(b.screens.popups.queue, Queue{"levelFailedPopup"});
         EXPECT_FALSE(b.timer.running());
         EXPECT_EQ(b.screens.popups.isVisible("levelFailedPopupTextField"), withRecord);
-        if (withRecord) EXPECT_EQ(b.screens.popups.text("levelFailedPopupTextField"), "Your best time is 02:05");
+        if (withRecord) {
+            EXPECT_EQ(b.screens.popups.text("levelFailedPopupTextField"), "Your best time is 02:05");
+        }
         b.screens.popups.removePopupFromQueue("levelFailedPopup");
     }
 }

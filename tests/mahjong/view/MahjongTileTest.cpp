@@ -94,7 +94,9 @@ TEST_F(Tile, HintHighlightLiesBetweenBackgroundAndFaceAndChangesNothingElse) {
         EXPECT_TRUE(highlight->visible());
         EXPECT_EQ(std::dynamic_pointer_cast<platform::Picture>(highlight)->texture(), selected);
         EXPECT_EQ(tile->getChildAt(0), skin);
-        if (face) EXPECT_EQ(tile->getChildAt(tile->numChildren() - 1), tile->currentIcon());
+        if (face) {
+            EXPECT_EQ(tile->getChildAt(tile->numChildren() - 1), tile->currentIcon());
+        }
 
         tile->setIsHint(false);
         EXPECT_FALSE(highlight->visible());
