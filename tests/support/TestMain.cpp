@@ -1,5 +1,6 @@
 // The test binaries' main: every test starts from a fresh process-wide world
-// (no singletons, its own empty data folder, the application active).
+// (no singletons, its own empty data folder, the application active, no
+// registered fonts).
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "framework/core/SingletonTesting.h"
+#include "platform/display/FontRegistry.h"
 #include "platform/loop/AppLifecycle.h"
 #include "support/TempDir.h"
 
@@ -18,6 +20,7 @@ class FreshWorld : public ::testing::EmptyTestEventListener {
         _dir = std::make_unique<test::TempDir>();
         platform::DataDirectory::set(_dir->path());
         platform::AppLifecycle::instance().setActive(true);
+        platform::FontRegistry::instance().clear();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         fw::resetSingletonsForTesting();

@@ -6,6 +6,8 @@ cells from its anchor. Faces play no part here: any two free tiles may be
 removed together, which is what "clearable" means for a layout.
 """
 
+import sys
+
 # Board sizing of the game screen: one tile step is 54 x 67 design units, each
 # layer adds 5 units of height, and a 4:3 screen leaves 924 x 600 for the board.
 STEP_X = 54
@@ -171,7 +173,6 @@ class Layout:
             failed.add(key)
             return None
 
-        import sys
         sys.setrecursionlimit(max(sys.getrecursionlimit(), 4 * n + 100))
         return solve(frozenset(range(n)))
 

@@ -178,6 +178,11 @@ def render_sheets(directory, chosen):
         path = os.path.join(directory, f"layouts-{page // 100 + 1}.png")
         contact_sheet.render(path, entries)
         print("wrote", path)
+    # All 400 at a glance, in the order NORMAL plays them.
+    overview = [(f"{position[n]}", chosen[n][1]) for n in catalogue.NORMAL_ORDER]
+    path = os.path.join(directory, "layouts-all.png")
+    contact_sheet.render(path, overview, columns=20, cell_w=150, cell_h=115)
+    print("wrote", path)
 
 
 def main():

@@ -16,6 +16,7 @@
 #include "framework/storage/DefaultLocalStorage.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/log/Log.h"
+#include "support/CapturedLog.h"
 
 namespace {
 
@@ -33,14 +34,7 @@ fw::DefaultLocalStorage& restart() {
 
 std::filesystem::path storeFile() { return platform::DataDirectory::path() / "mahjong.json"; }
 
-struct CapturedLog {
-    std::vector<std::string> lines;
-    platform::LogSink previous;
-    CapturedLog() {
-        previous = platform::setLogSink([this](std::string_view l) { lines.emplace_back(l); });
-    }
-    ~CapturedLog() { platform::setLogSink(std::move(previous)); }
-};
+using test::CapturedLog;
 
 }  // namespace
 

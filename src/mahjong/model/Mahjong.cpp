@@ -1,0 +1,141 @@
+#include "mahjong/model/Mahjong.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include "mahjong/model/MahjongLevels.h"
+#include "mahjong/model/domain/LevelPageData.h"
+#include "mahjong/model/domain/MahjongCommands.h"
+#include "mahjong/model/domain/MahjongProperty.h"
+#include "mahjong/model/domain/MahjongStars.h"
+
+namespace mj {
+
+namespace {
+
+// A record's key: the level index as decimal text.
+std::string recordKey(double levelIndex) { return fw::formatNumber(levelIndex); }
+
+// A stored time; 0 (and anything that is not a number) means no record.
+double recordTime(const fw::Value& records, double levelIndex) {
+    return records.get(recordKey(levelIndex)).toNumber();
+}
+
+// The position an index names in a list of n, if it names one.
+std::optional<std::size_t> positionIn(double index, std::size_t n) {
+    if (!(index >= 0) || index != std::floor(index) || index >= static_cast<double>(n)) return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+// The page number as an unsigned whole number: fractions are dropped, and
+// anything below 1 (or not a number) is page 0, which holds no levels.
+unsigned pageNumber(const fw::Value& v) {
+    double page = v.toNumber();
+    if (!(page >= 1)) return 0;
+    if (page >= static_cast<double>(std::numeric_limits<unsigned>::max())) return std::numeric_limits<unsigned>::max();
+    return static_cast<unsigned>(page);
+}
+
+}  // namespace
+
+std::shared_ptr<fw::GameState> Mahjong::initialise() {
+    auto state = std::make_shared<fw::GameState>();
+    state->addProperty(MahjongProperty::MODE, 0);
+    return state;
+}
+
+std::shared_ptr<fw::GameState> Mahjong::restartBonusGame(fw::GameState&) { return initialise(); }
+
+void Mahjong::withBonusGame(std::shared_ptr<fw::BonusGame>) {}
+
+fw::CommandResult Mahjong::command(const fw::GameCommand& command, fw::GameState& state) {
+    const std::string& name = command.name;
+    if (name == MahjongCommands::SET_MODE) return setMode(command, state);
+    const std::string mode = state.readProperty(MahjongProperty::MODE).toText();
+    if (name == MahjongCommands::GET_LEVELS) return getLevels(command, mode);
+    if (name == MahjongCommands::IS_FIRST_GAME) return isFirstGame();
+    if (name == MahjongCommands::START_LEVEL) return startLevel(command, mode);
+    if (name == MahjongCommands::LEVEL_COMPLETED) return levelCompleted(command, mode);
+    if (name == MahjongCommands::LEVEL_FAILED) return levelFailed(command, mode);
+    throw std::runtime_error("Unsupported game command " + name);
+}
+
+fw::CommandResult Mahjong::setMode(const fw::GameCommand& command, fw::GameState& state) {
+    // Not checked here: a name that is no mode fails at the next command
+    // that needs the level list.
+    state.mergeProperty(MahjongProperty::MODE, command.arg("mode").toText());
+    return fw::CommandResult({{"mode", state.readProperty(MahjongProperty::MODE)}});
+}
+
+fw::CommandResult Mahjong::getLevels(const fw::GameCommand& command, const std::string& mode) {
+    const unsigned page = pageNumber(command.arg("pageIndex"));
+    const auto n = static_cast<unsigned>(MahjongLevels::LEVELS(mode).size());
+    const unsigned perPage = LevelPageData::LEVELS_PER_PAGE;
+
+    LevelPageData data;
+    data.currentPage = page;
+    data.numberOfPages = (n + perPage - 1) / perPage;
+    if (page >= 1 && page <= data.numberOfPages) {
+        const fw::Value records = _rewardsStore.read(mode);
+        const unsigned end = std::min(page * perPage, n);
+        for (unsigned index = (page - 1) * perPage; index < end; ++index) {
+            const double time = recordTime(records, index);
+            data.levelIndexes.push_back(static_cast<int>(index));
+            data.levelRewards.push_back(time != 0 ? MahjongStars::forTime(mode, time) : -1);
+            data.levelRecords.push_back(time != 0 ? time : -1);
+        }
+    }
+    return fw::CommandResult({{"levelPageData", fw::Value::object(std::move(data))}});
+}
+
+fw::CommandResult Mahjong::isFirstGame() {
+    return fw::CommandResult({{"isFirstGame", _storage.read(MahjongProperty::IS_FIRST_GAME).isNone()}});
+}
+
+fw::CommandResult Mahjong::startLevel(const fw::GameCommand& command, const std::string& mode) {
+    // Written before anything can fail: the tutorial is offered once, on the
+    // first level ever started.
+    _storage.save(MahjongProperty::IS_FIRST_GAME, false);
+    const auto& levels = MahjongLevels::LEVELS(mode);
+    fw::Map result{{"mode", mode}};
+    if (auto position = positionIn(command.arg("levelIndex").toNumber(), levels.size())) {
+        result.emplace("level", fw::Value::object(levels[*position]));
+    }
+    return fw::CommandResult(std::move(result));
+}
+
+fw::CommandResult Mahjong::levelCompleted(const fw::GameCommand& command, const std::string& mode) {
+    const auto n = static_cast<double>(MahjongLevels::LEVELS(mode).size());
+    const double index = command.arg("levelIndex").toNumber();
+    fw::Value result = applyRecord(mode, index, command.arg("totalTime").toNumber());
+    const double next = index + 1 < n ? index + 1 : -1;
+    return fw::CommandResult({{"nextLevel", next}, {"result", result}});
+}
+
+fw::Value Mahjong::applyRecord(const std::string& mode, double levelIndex, double time) {
+    fw::Value records = _rewardsStore.read(mode);
+    const double stored = recordTime(records, levelIndex);
+    const bool isNewRecord = stored == 0 || stored > time;
+    if (isNewRecord) {
+        records.asMap()->insert_or_assign(recordKey(levelIndex), time);
+        _rewardsStore.save(mode, records);
+    }
+    const double best = isNewRecord ? time : stored;
+    return fw::Value::map({{"isNewRecord", isNewRecord},
+                           {"currentTime", time},
+                           {"recordTime", best},
+                           {"stars", MahjongStars::forTime(mode, best)}});
+}
+
+fw::CommandResult Mahjong::levelFailed(const fw::GameCommand& command, const std::string& mode) {
+    const double index = command.arg("levelIndex").toNumber();
+    const double stored = recordTime(_rewardsStore.read(mode), index);
+    if (stored == 0) return fw::CommandResult({{"result", fw::Value::map({{"previousRecordTime", false}})}});
+    return fw::CommandResult({{"result", fw::Value::map({{"previousRecordTime", true},
+                                                         {"recordTime", stored},
+                                                         {"stars", MahjongStars::forTime(mode, stored)}})}});
+}
+
+}  // namespace mj

@@ -1,0 +1,21 @@
+#pragma once
+// Names in the local store and in the game state.
+
+namespace mj {
+
+class MahjongProperty {
+public:
+    static constexpr const char* GAME_STORAGE_REFERENCE = "mahjong";
+    static constexpr const char* GAME_STATE_STORAGE_REFERENCE = "mahjong_state_storage_reference";
+    static constexpr const char* GAME_STATISTICS_STORAGE_REFERENCE = "mahjong_statistics_storage_reference";
+    static constexpr const char* GAME_LEVELS_STORAGE_REFERENCE = "mahjong_levels_storage_reference";
+    static constexpr const char* MODE = "MODE";
+    static constexpr const char* NORMAL_GAMES_RESULT = "NORMAL_GAMES_RESULT";
+    static constexpr const char* RACE_GAMES_RESULT = "RACE_GAMES_RESULT";
+    static constexpr const char* CHASE_GAMES_RESULT = "CHASE_GAMES_RESULT";
+    static constexpr const char* MEMORY_GAMES_RESULT = "MEMORY_GAMES_RESULT";
+    // The first-game flag: absent until the first level is started.
+    static constexpr const char* IS_FIRST_GAME = "isFirstGame";
+};
+
+}  // namespace mj

@@ -1,0 +1,99 @@
+#include "platform/display/Painter.h"
+
+#include "platform/display/BaseTexture.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Texture.h"
+
+namespace platform {
+
+void Painter::begin(Renderer& renderer) {
+    if (_renderer != &renderer) {
+        // The old renderer's handles mean nothing to this one (and the old
+        // one may be gone): forget them without touching either.
+        _handles.clear();
+        _renderer = &renderer;
+    }
+    _matrix = {};
+    _alpha = 1;
+    releaseDestroyed();
+}
+
+void Painter::releaseDestroyed() {
+    std::uint64_t now = BaseTexture::destroyedCount();
+    if (now == _destroyedSeen) return;
+    _destroyedSeen = now;
+    for (auto it = _handles.begin(); it != _handles.end();) {
+        if (it->second.texture.expired()) {
+            _renderer->destroyTexture(it->second.handle);
+            it = _handles.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TextureHandle Painter::handleFor(const BaseTexture& texture) {
+    auto it = _handles.find(texture.id());
+    if (it != _handles.end()) return it->second.handle;
+    TextureHandle h = _renderer->createTexture(texture.image());
+    _handles.emplace(texture.id(), Upload{texture.weak_from_this(), h});
+    return h;
+}
+
+void Painter::renderChild(const DisplayObject& child) {
+    if (!child.visible() || child.alpha() <= 0) return;
+    Matrix savedMatrix = _matrix;
+    double savedAlpha = _alpha;
+    _matrix = _matrix * child.transformationMatrix();
+    _alpha *= child.alpha();
+    child.render(*this);
+    _matrix = savedMatrix;
+    _alpha = savedAlpha;
+}
+
+void Painter::drawTriangles(const BaseTexture* texture, std::span<const Vertex> local, std::span<const int> indices) {
+    if (local.empty()) return;
+    _scratch.assign(local.begin(), local.end());
+    for (Vertex& v : _scratch) {
+        Point p = _matrix.transform(v.x, v.y);
+        v.x = static_cast<float>(p.x);
+        v.y = static_cast<float>(p.y);
+        if (_alpha < 1) v.color.a = static_cast<std::uint8_t>(v.color.a * _alpha + 0.5);
+    }
+    _renderer->drawTriangles(texture ? handleFor(*texture) : 0, _scratch, indices);
+}
+
+void Painter::drawTextureRegion(const Texture& texture, const Rectangle& pixels, const Rectangle& area, Color tint) {
+    if (area.width == 0 || area.height == 0) return;
+    float u0 = float(texture.u(pixels.x)), v0 = float(texture.v(pixels.y));
+    float u1 = float(texture.u(pixels.right())), v1 = float(texture.v(pixels.bottom()));
+    float l = float(area.x), t = float(area.y), r = float(area.right()), b = float(area.bottom());
+    const Vertex quad[4] = {{l, t, u0, v0, tint}, {r, t, u1, v0, tint}, {r, b, u1, v1, tint}, {l, b, u0, v1, tint}};
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(texture.base().get(), quad, indices);
+}
+
+void Painter::drawTexture(const Texture& texture, const Rectangle& area, Color tint) {
+    const Rectangle& region = texture.pixelRegion();
+    Rectangle all{0, 0, region.width, region.height};
+    if (!texture.frame()) {
+        drawTextureRegion(texture, all, area, tint);
+        return;
+    }
+    // Trimmed: the kept pixels cover only part of the untrimmed picture.
+    Rectangle content = texture.contentRectangle();
+    double sx = texture.width() > 0 ? area.width / texture.width() : 0;
+    double sy = texture.height() > 0 ? area.height / texture.height() : 0;
+    Rectangle placed{area.x + content.x * sx, area.y + content.y * sy, content.width * sx, content.height * sy};
+    drawTextureRegion(texture, all, placed, tint);
+}
+
+void Painter::fillRectangle(const Rectangle& area, Color color) {
+    if (area.width == 0 || area.height == 0) return;
+    float l = float(area.x), t = float(area.y), r = float(area.right()), b = float(area.bottom());
+    const Vertex quad[4] = {{l, t, 0, 0, color}, {r, t, 0, 0, color}, {r, b, 0, 0, color}, {l, b, 0, 0, color}};
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(nullptr, quad, indices);
+}
+
+}  // namespace platform

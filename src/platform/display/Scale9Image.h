@@ -1,0 +1,48 @@
+#pragma once
+// A texture cut by a grid into nine parts and stretched to any size:
+// corners keep their size, edges stretch along their edge, the centre both
+// ways. Smaller than its corners in a direction, the corners shrink in
+// proportion so that they still meet. A trimmed texture is cut as it is
+// stored, without its trimmed margin.
+//
+// width and height are the stretched size, not a scale (the scale still
+// applies on top).
+
+#include <memory>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Texture.h"
+
+namespace platform {
+
+class Scale9Image : public DisplayObject {
+public:
+    // grid: the centre rectangle, in the texture's units. Throws
+    // std::invalid_argument for a null texture or a grid outside it.
+    Scale9Image(std::shared_ptr<const Texture> texture, const Rectangle& grid);
+
+    const std::shared_ptr<const Texture>& texture() const { return _texture; }
+    // Keeps the grid and the size.
+    void setTexture(std::shared_ptr<const Texture> texture);
+    const Rectangle& grid() const { return _grid; }
+
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+    void setSize(double width, double height);
+
+    Color color() const { return _color; }
+    void setColor(Color color);
+
+    void render(Painter& painter) const override;
+
+protected:
+    Rectangle localBounds() const override { return {0, 0, _w, _h}; }
+
+private:
+    std::shared_ptr<const Texture> _texture;
+    Rectangle _grid;
+    double _w, _h;
+    Color _color;
+};
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+struct Point {
+    double x = 0, y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+}  // namespace platform

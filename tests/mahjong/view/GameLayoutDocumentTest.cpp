@@ -1,0 +1,245 @@
+// The game's layout document against every name, type and attribute that the
+// screens, controllers and the popup queue rely on. A name missing here would
+// otherwise fail only when a player reaches that screen or popup.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/view/layout/LayoutAttributes.h"
+#include "framework/view/layout/LayoutDefinition.h"
+
+using fw::LayoutAttributes;
+using fw::LayoutDefinition;
+
+namespace {
+
+constexpr const char* SCREEN = "game";
+
+const std::set<std::string> ELEMENT_TYPES = {"image",      "sprite", "popupBackground",
+                                             "scale9Image", "tiledImage", "button",
+                                             "buttonWithScalableBackground", "textField", "movieClip"};
+
+class GameLayoutDocument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _document = std::make_shared<pugi::xml_document>();
+        const std::string path = std::string(MAHJONG_SOURCE_DIR) + "/assets/layout/game.xml";
+        pugi::xml_parse_result parsed = _document->load_file(path.c_str());
+        ASSERT_TRUE(parsed) << path << ": " << parsed.description();
+        _definition.parseLayoutFile(_document);
+    }
+
+    static pugi::xml_node findDescendant(const pugi::xml_node& parent, const std::string& name) {
+        return parent.find_node([&](const pugi::xml_node& n) { return fw::hasName(n, name); });
+    }
+
+    // An element that the component build reaches: it and every sprite
+    // between it and its component are included.
+    static bool builtWithComponent(pugi::xml_node element, const pugi::xml_node& component) {
+        for (; element && element != component; element = element.parent()) {
+            if (!LayoutAttributes::isTrue(element, "include")) return false;
+        }
+        return element == component;
+    }
+
+    struct Required {
+        std::string name;
+        std::set<std::string> types;
+        bool included;
+        bool dynamic;
+    };
+
+    void expectComponent(const char* componentName, const std::vector<Required>& required) {
+        pugi::xml_node component = _definition.getComponentDefinition(SCREEN, componentName);
+        for (const Required& r : required) {
+            SCOPED_TRACE(std::string(componentName) + "/" + r.name);
+            pugi::xml_node element = findDescendant(component, r.name);
+            ASSERT_TRUE(element) << "missing";
+            EXPECT_TRUE(r.types.count(element.name())) << "type " << element.name();
+            if (r.included) {
+                EXPECT_TRUE(builtWithComponent(element, component)) << "not built with its component";
+            }
+            if (r.dynamic) {
+                EXPECT_TRUE(LayoutAttributes::isTrue(element, "dynamic")) << "not dynamic";
+            }
+        }
+    }
+
+    std::shared_ptr<pugi::xml_document> _document;
+    LayoutDefinition _definition;
+};
+
+const std::set<std::string> BUTTON = {"button"};
+const std::set<std::string> ANY_BUTTON = {"button", "buttonWithScalableBackground"};
+const std::set<std::string> IMAGE = {"image"};
+const std::set<std::string> SPRITE = {"sprite"};
+const std::set<std::string> TEXT = {"textField"};
+
+// The popups and what each holds: buttons, then other elements by type.
+struct Popup {
+    std::string name;
+    std::vector<std::string> buttons;
+    std::map<std::string, std::set<std::string>> others;
+};
+
+std::vector<Popup> popups() {
+    std::vector<Popup> all = {
+        {"levelCompleted",
+         {"levelCompletedBackToMenuButtons", "levelCompletedRestartButtons", "levelCompletedNextLevelButtons",
+          "levelCompletedInfoButtons", "levelCompletedSoundOnButtons", "levelCompletedSoundOffButtons"},
+         {{"levelCompletedTimeTextField", TEXT},
+          {"levelCompletedBestTimeTextField", TEXT},
+          {"levelCompletedNewRecord", SPRITE},
+          {"levelCompletedNotNewRecord", SPRITE},
+          {"levelCompletedStar1", IMAGE},
+          {"levelCompletedStar2", IMAGE},
+          {"levelCompletedStar3", IMAGE}}},
+        {"levelFailedPopup",
+         {"levelFailedPopupBackToMenuButtons", "levelFailedPopupRestartButtons", "levelFailedPopupInfoButtons",
+          "levelFailedPopupSoundOnButtons", "levelFailedPopupSoundOffButtons"},
+         {{"levelFailedPopupTextField", TEXT}}},
+        {"noMoreTime",
+         {"noMoreTimeRestartButtons", "noMoreTimeBackToMenuButtons", "noMoreTimeInfoButtons",
+          "noMoreTimeSoundOnButtons", "noMoreTimeSoundOffButtons"},
+         {{"noMoreTimeTextField", TEXT}}},
+        {"noMoreMoves",
+         {"noMoreMovesRestartButtons", "noMoreMovesBackToMenuButtons", "noMoreMovesYesButton", "noMoreMovesNoButton",
+          "noMoreMovesInfoButtons", "noMoreMovesSoundOnButtons", "noMoreMovesSoundOffButtons"},
+         {}},
+        {"gamePausedPopup",
+         {"gamePausedPopupBackToMenuButtons", "gamePausedPopupRestartButtons", "gamePausedPopupPlayButtons",
+          "gamePausedPopupInfoButtons", "gamePausedPopupSoundOnButtons", "gamePausedPopupSoundOffButtons"},
+         {}},
+        {"buttonInfoPopup", {"buttonInfoPopupCloseButtons", "buttonInfoPopupPlayButton"}, {}},
+    };
+    // Help pages: a close button on each, next on all but the last page,
+    // back on all but the first; race and chase open the normal pages.
+    const std::pair<std::string, int> modes[] = {{"normal", 4}, {"race", 2}, {"chase", 2}, {"memory", 3}};
+    for (const auto& [mode, pages] : modes) {
+        for (int page = 1; page <= pages; ++page) {
+            Popup p{mode + "ModeInfoPopupPage" + std::to_string(page), {}, {}};
+            p.buttons.push_back(p.name + "CloseButtons");
+            if (page < pages) p.buttons.push_back(p.name + "NextButton");
+            if (page > 1) p.buttons.push_back(p.name + "BackButton");
+            if (page == 1 && (mode == "race" || mode == "chase")) p.buttons.push_back(p.name + "OpenNormalInfo");
+            all.push_back(p);
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+TEST_F(GameLayoutDocument, ModeScreenHasItsBackgroundAndTheFourModeButtons) {
+    expectComponent("modeScreen", {{"Background", IMAGE, true, true},
+                                   {"normalModeButton", BUTTON, true, false},
+                                   {"raceModeButton", BUTTON, true, false},
+                                   {"chaseModeButton", BUTTON, true, false},
+                                   {"memoryModeButton", BUTTON, true, false}});
+}
+
+TEST_F(GameLayoutDocument, LevelScreenHasSixLevelButtonsArrowsAndBack) {
+    std::vector<Required> required = {{"LevelsBackground", IMAGE, true, true},
+                                      {"previousPageButton", BUTTON, true, true},
+                                      {"nextPageButton", BUTTON, true, true},
+                                      {"backToModesButton", BUTTON, true, false}};
+    pugi::xml_node component = _definition.getComponentDefinition(SCREEN, "levelScreen");
+    for (int i = 1; i <= 6; ++i) {
+        std::string name = "levelButton" + std::to_string(i);
+        required.push_back({name, SPRITE, true, true});
+        pugi::xml_node button = findDescendant(component, name);
+        EXPECT_STREQ(button.attribute("class").value(), "LevelButtons") << name;
+        EXPECT_TRUE(LayoutAttributes::flag(button, "touchable", false)) << name;
+    }
+    expectComponent("levelScreen", required);
+}
+
+TEST_F(GameLayoutDocument, GameScreenHasBoardButtonBarClockAndTitle) {
+    std::vector<Required> required = {{"MainBackground", IMAGE, true, true},
+                                      {"mahjongContainer", SPRITE, true, true},
+                                      {"smallButtonsContainer", SPRITE, true, true},
+                                      {"timer", TEXT, true, true},
+                                      {"gameScreenTitle", TEXT, true, true}};
+    for (const char* name : {"smallRestartButton", "smallPauseButton", "smallUndoButton", "smallNextStepButton",
+                             "smallShuffleButton", "smallAchievementsButton", "smallInfoButton"}) {
+        required.push_back({name, BUTTON, true, true});
+    }
+    expectComponent("gameScreen", required);
+    pugi::xml_node component = _definition.getComponentDefinition(SCREEN, "gameScreen");
+    for (const char* name : {"mahjongContainer", "smallButtonsContainer"}) {
+        EXPECT_TRUE(LayoutAttributes::flag(findDescendant(component, name), "touchable", false)) << name;
+    }
+}
+
+TEST_F(GameLayoutDocument, EveryPopupIsADynamicChildOfThePopupsWithItsControls) {
+    pugi::xml_node component = _definition.getComponentDefinition(SCREEN, "gamePopups");
+    for (const Popup& p : popups()) {
+        SCOPED_TRACE(p.name);
+        pugi::xml_node popup = _definition.getElementOfComponentDefinition(SCREEN, "gamePopups", p.name);
+        EXPECT_TRUE(LayoutAttributes::isTrue(popup, "dynamic"));
+        if (LayoutAttributes::isTrue(popup, "include")) {
+            EXPECT_FALSE(LayoutAttributes::flag(popup, "visible", true)) << "an included popup starts hidden";
+        }
+        EXPECT_TRUE(LayoutAttributes::flag(popup, "touchable", false)) << "its buttons must take taps";
+        for (const std::string& name : p.buttons) {
+            pugi::xml_node button = findDescendant(popup, name);
+            ASSERT_TRUE(button) << name;
+            EXPECT_TRUE(ANY_BUTTON.count(button.name())) << name;
+            bool mustBeDynamic = p.name == "levelCompleted" || name.ends_with("SoundOnButtons") ||
+                                 name.ends_with("SoundOffButtons");
+            if (mustBeDynamic) {
+                EXPECT_TRUE(LayoutAttributes::isTrue(button, "dynamic")) << name;
+            }
+        }
+        for (const auto& [name, types] : p.others) {
+            pugi::xml_node element = findDescendant(popup, name);
+            ASSERT_TRUE(element) << name;
+            EXPECT_TRUE(types.count(element.name())) << name;
+            EXPECT_TRUE(LayoutAttributes::isTrue(element, "dynamic")) << name;
+        }
+    }
+    // A tap reaches a button only through touchable containers.
+    for (pugi::xpath_node found : component.select_nodes(".//button | .//buttonWithScalableBackground")) {
+        pugi::xml_node button = found.node();
+        for (pugi::xml_node up = button.parent(); up && up != component; up = up.parent()) {
+            EXPECT_TRUE(LayoutAttributes::flag(up, "touchable", false))
+                << button.attribute("name").value() << " sits in an untouchable " << up.attribute("name").value();
+        }
+    }
+}
+
+TEST_F(GameLayoutDocument, DynamicNamesAreUniqueAcrossTheFourComponents) {
+    std::map<std::string, int> seen;
+    pugi::xml_node screen = _definition.getScreenDefinition(SCREEN);
+    for (pugi::xpath_node n : screen.select_nodes(".//*[@dynamic='true']")) {
+        ++seen[n.node().attribute("name").value()];
+    }
+    for (const auto& [name, count] : seen) {
+        EXPECT_FALSE(name.empty()) << "a dynamic element without a name";
+        EXPECT_EQ(count, 1) << name;
+    }
+}
+
+TEST_F(GameLayoutDocument, EveryElementIsKnownVisibleAndCoveredByTheCoverSetting) {
+    double alpha = LayoutAttributes::number(_definition.getSettings("popupBlackCover"), "alpha");
+    EXPECT_GT(alpha, 0);
+    EXPECT_LE(alpha, 1);
+    for (const char* component : {"modeScreen", "levelScreen", "gameScreen", "gamePopups"}) {
+        pugi::xml_node definition = _definition.getComponentDefinition(SCREEN, component);
+        EXPECT_STREQ(definition.attribute("position").value(), "centre") << component;
+        for (pugi::xpath_node n : definition.select_nodes(".//*")) {
+            pugi::xml_node e = n.node();
+            std::string parent = e.parent().name();
+            bool stateChild = parent == "button" || parent == "buttonWithScalableBackground" || parent == "textField";
+            if (stateChild) continue;
+            SCOPED_TRACE(std::string(component) + ": <" + e.name() + " name=\"" + e.attribute("name").value() + "\">");
+            EXPECT_TRUE(ELEMENT_TYPES.count(e.name())) << "not an element type";
+            // Without alpha an element is built fully transparent.
+            EXPECT_TRUE(e.attribute("alpha")) << "no alpha: it would be invisible";
+        }
+    }
+}
