@@ -1,9 +1,8 @@
 #include "platform/sdl/HeadlessRuntime.h"
 
-#include <fstream>
 #include <stdexcept>
 
-#include "platform/render/PngCodec.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace platform {
@@ -104,12 +103,6 @@ Image HeadlessRuntime::capture() {
     return _renderer->readPixels();
 }
 
-void HeadlessRuntime::screenshot(const std::filesystem::path& pngPath) {
-    std::vector<std::uint8_t> png = encodePng(capture());
-    std::ofstream out(pngPath, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + pngPath.string());
-}
+void HeadlessRuntime::screenshot(const std::filesystem::path& pngPath) { writePngFile(capture(), pngPath); }
 
 }  // namespace platform
