@@ -1,5 +1,6 @@
-// The board controller on the catalogue's largest level, with its views, the
-// real atlas and the model over the store: a level start (layout, deal, tile
+// The board controller on the catalogue's largest level, on the game screen
+// built from the game's document with the real atlas, and the model over the
+// store: a level start (layout, deal, tile
 // views, drawing order, sizing, the clock, the re-deals until a first move)
 // and the tap that removes a pair.
 //   build/bin/bench_game --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
@@ -15,7 +16,11 @@
 #include "framework/sounds/SoundService.h"
 #include "framework/storage/DefaultLocalStorage.h"
 #include "framework/view/domain/GameConstants.h"
+#include "framework/view/component/BaseLayoutComponent.h"
+#include "framework/view/component/ComponentBuilder.h"
+#include "framework/view/component/LayoutBuilder.h"
 #include "framework/view/domain/ViewProperty.h"
+#include "framework/view/layout/LayoutDefinition.h"
 #include "mahjong/assets/AssetEmbeds.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameController.h"
@@ -23,37 +28,27 @@
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/model/ioc/MahjongGameModelBuilder.h"
+#include "mahjong/view/components/LayoutComponentView.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/files/DataDirectory.h"
+#include "platform/loop/AppLifecycle.h"
 #include "platform/time/TimeSources.h"
 #include "platform/time/VirtualClock.h"
 
 namespace {
 
-// A screen component with a real board container and the game's atlas;
-// every other named object takes what it is told and forgets it.
-class BenchComponent : public mj::LayoutComponentAccess {
+// A screen component as the game builds it: it builds itself when it first
+// reaches the stage.
+class ScreenComponent : public fw::BaseLayoutComponent {
 public:
-    explicit BenchComponent(fw::GameAssets& assets) : _assets(assets) {}
-
-    bool hasComponent(std::string_view) const override { return true; }
-    bool isVisible(std::string_view) const override { return true; }
-    void setVisible(std::string_view, bool) override {}
-    double x(std::string_view) const override { return 0; }
-    void setX(std::string_view, double) override {}
-    void setText(std::string_view, const std::string&) override {}
-    void updateTexture(std::string_view, std::string_view) override {}
-    platform::Container& container(std::string_view) override { return _board; }
-    std::shared_ptr<const platform::Texture> texture(std::string_view name) const override {
-        return _assets.getAtlasTexture(fw::ViewProperty::GAME_ATLAS_NAME, std::string(name));
+    ScreenComponent(fw::ComponentBuilder& builder, fw::GameAssets& assets, std::string componentName)
+        : BaseLayoutComponent("game", std::move(componentName)) {
+        setComponentBuilder(&builder);
+        setGameAssets(&assets);
+        setTextureAtlasName(fw::ViewProperty::GAME_ATLAS_NAME);
+        setUpWhenFirstOnStage();
     }
-    void registerClickListener(const std::string&, Listener) override {}
-    void addPopupToQueue(std::string_view) override {}
-    void removePopupFromQueue(std::string_view) override {}
-
-private:
-    fw::GameAssets& _assets;
-    platform::Container _board;
 };
 
 int largestLevel() {
@@ -75,13 +70,22 @@ struct Game {
     fw::GameStateStorage stateStorage{storage};
     std::unique_ptr<mj::MahjongGameModel> model;
     fw::GameAssets assets;
-    BenchComponent main{assets};
-    BenchComponent popups{assets};
+    fw::LayoutDefinition definition;
+    fw::LayoutBuilder layoutBuilder{definition};
+    fw::ComponentBuilder componentBuilder{layoutBuilder};
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1024, 768);
+    std::shared_ptr<ScreenComponent> mainComponent;
+    std::shared_ptr<ScreenComponent> popupsComponent;
+    std::unique_ptr<mj::LayoutComponentView> main;
+    std::unique_ptr<mj::LayoutComponentView> popups;
     std::unique_ptr<mj::MahjongGameTimerController> timer;
     std::unique_ptr<mj::InfoPopupController> info;
     std::unique_ptr<mj::MahjongGameController> game;
 
     Game() {
+        // Made before the sound service, so that it is still there when the
+        // service, which listens to it, goes at exit.
+        platform::AppLifecycle::instance();
         platform::DataDirectory::set(std::filesystem::temp_directory_path() / "mahjong-bench-game");
         storage.init(mj::MahjongProperty::GAME_STORAGE_REFERENCE);
         stateStorage.init(mj::MahjongProperty::GAME_STATE_STORAGE_REFERENCE);
@@ -89,6 +93,13 @@ struct Game {
         model->gameEngine().start();
         assets.init(std::make_shared<mj::AssetEmbeds>());
         assets.setContentScaleFactor(1);
+        definition.parseLayoutFile(assets.getGameXml());
+        mainComponent = std::make_shared<ScreenComponent>(componentBuilder, assets, "gameScreen");
+        popupsComponent = std::make_shared<ScreenComponent>(componentBuilder, assets, "gamePopups");
+        stage->addChild(mainComponent);
+        stage->addChild(popupsComponent);
+        main = std::make_unique<mj::LayoutComponentView>(*mainComponent);
+        popups = std::make_unique<mj::LayoutComponentView>(*popupsComponent);
         auto& sound = fw::SoundService::getInstance();
         sound.init(storage, assets);
         auto& statistics = fw::GameStatisticsProcessor::getInstance();
@@ -98,9 +109,9 @@ struct Game {
         auto& engine = model->gameEngine();
         engine.process(fw::GameCommand("setMode", {{"mode", "NORMAL"}}));
         engine.process(fw::GameCommand("startLevel", {{"levelIndex", 0}}));  // no tutorial from here on
-        timer = std::make_unique<mj::MahjongGameTimerController>(engine, main);
-        info = std::make_unique<mj::InfoPopupController>(engine, *timer, main, popups);
-        game = std::make_unique<mj::MahjongGameController>(statistics, engine, sound, *timer, *info, main, popups);
+        timer = std::make_unique<mj::MahjongGameTimerController>(engine, *main);
+        info = std::make_unique<mj::InfoPopupController>(engine, *timer, *main, *popups);
+        game = std::make_unique<mj::MahjongGameController>(statistics, engine, sound, *timer, *info, *main, *popups);
     }
 };
 

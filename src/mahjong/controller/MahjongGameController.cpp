@@ -171,7 +171,6 @@ std::shared_ptr<MahjongTile> MahjongGameController::addTile(int face, int layer,
     platform::Container& container = board();
     container.addChild(tile);
     tile->setIsToggle(true);
-    tile->setEnabled(false);
     tile->setLayer(layer);
     tile->setRow(row);
     tile->setColumn(column);
@@ -191,10 +190,11 @@ std::shared_ptr<MahjongTile> MahjongGameController::addTile(int face, int layer,
 
     if (childIndex != -1) container.setChildIndex(*tile, childIndex);
 
-    if (_helper.isFree(_layoutDetail, layer, row, column)) {
-        tile->setEnabled(true);
-        _enabledTiles.push_back(id);
-    }
+    // A tile starts disabled and is enabled when free; deciding once spares
+    // the view a change of look on every tile of a build.
+    const bool free = _helper.isFree(_layoutDetail, layer, row, column);
+    tile->setEnabled(free);
+    if (free) _enabledTiles.push_back(id);
     return tile;
 }
 
