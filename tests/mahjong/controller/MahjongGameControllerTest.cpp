@@ -13,6 +13,8 @@
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/LevelPageData.h"
 #include "mahjong/model/domain/MahjongStars.h"
+#include "platform/audio/AudioSources.h"
+#include "support/RecordingAudio.h"
 
 namespace {
 
@@ -184,6 +186,25 @@ TEST_F(Play, MatchingTilesAreRemovedAndPushedAsOneHistoryEntry) {
         EXPECT_EQ(b.game.layoutDetail().read(0, 1, second.column() + 1), "E");
         EXPECT_EQ(b.enabled().size(), 2u);
     }
+}
+
+TEST(PlaySound, EveryTapOnATileClicksWhileTheSoundIsOn) {
+    auto audio = std::make_shared<test::RecordingAudio>();
+    platform::ScopedAudioBackend use(audio);
+    test::BoardRun b;
+    b.play(apart(3), {4, 5, 4});
+    const auto click = b.screens.assets.getSound("ClickSFX");
+    auto clicks = [&] {
+        return std::count_if(audio->playbacks.begin(), audio->playbacks.end(),
+                             [&](const auto& p) { return p.sound == click; });
+    };
+    b.tap("T4P0,0,0");
+    b.tap("T5P0,0,4");
+    b.tap("T4P0,0,8");
+    EXPECT_EQ(clicks(), 3);
+    b.sound.changeSoundSettings();
+    b.tap("T5P0,0,4");
+    EXPECT_EQ(clicks(), 3);
 }
 
 TEST_F(Play, NeighboursOfTheNearestFacesDoNotMatch) {
