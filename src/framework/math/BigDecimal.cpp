@@ -87,8 +87,8 @@ DecimalParts parseText(std::string_view text) {
 }
 
 // The text ECMAScript gives a finite double: the shortest digits that read
-// back the same, written plainly from 1e-7 up to 1e21 and in exponent form
-// outside that range.
+// back the same, written plainly for magnitudes from 1e-6 up to (not
+// including) 1e21 and in exponent form outside that range.
 std::string ecmaScriptText(double value) {
     if (value == 0) return "0";
     char buffer[64];
