@@ -76,6 +76,12 @@ std::unique_ptr<GamePlatform> GamePlatformBuilder::build() const {
     m.playerService = &PlayerService::getInstance();
     if (!m.playerService->initialized()) m.playerService->init(*m.gameLevelService, m.levelStore, m.storage);
 
+    // Every build gets its own registry, and the sound service follows the
+    // newest one.
+    m.gameAssets = std::make_unique<GameAssets>();
+    m.soundService = &SoundService::getInstance();
+    m.soundService->init(*m.storage, *m.gameAssets);
+
     m.dailyBonusVariation = _dailyBonusVariation;
     m.dailyBonusService = &DailyBonusService::getInstance();
     if (!m.dailyBonusService->initialized()) {

@@ -46,6 +46,17 @@ struct Amounts : fw::DailyBonusVariation {
     std::string fourHourlyBonusText() const override { return ""; }
 };
 
+struct EmptyCatalogue : fw::EmbeddedAssets {
+    std::shared_ptr<const pugi::xml_document> gameXml() const override {
+        return std::make_shared<pugi::xml_document>();
+    }
+    std::vector<fw::GameTexture> gameBitmaps() const override { return {}; }
+    std::vector<fw::GameTexture> gameTextures() const override { return {}; }
+    std::vector<fw::GameSound> gameSounds() const override { return {}; }
+    std::vector<fw::GameEmitter> gameEmitters() const override { return {}; }
+    void dispose() override {}
+};
+
 struct NoNetwork : fw::ConnectivityService {
     std::uint32_t checkNetworkConnection() override { return 0; }
 };
@@ -58,6 +69,8 @@ TEST(GamePlatformBuilder, Defaults) {
     EXPECT_EQ(&platform->balanceService(), &fw::BalanceService::getInstance());
     EXPECT_EQ(&platform->gameStatisticsProcessor(), &fw::GameStatisticsProcessor::getInstance());
     EXPECT_EQ(&platform->achievementPublisher(), &fw::AchievementPublisher::getInstance());
+    EXPECT_EQ(&platform->soundService(), &fw::SoundService::getInstance());
+    EXPECT_TRUE(platform->soundService().initialized());
     EXPECT_EQ(&platform->reportingService(), &fw::ReportingService::getInstance());
     EXPECT_EQ(&platform->playerService(), &fw::PlayerService::getInstance());
     EXPECT_EQ(&platform->dailyBonusService(), &fw::DailyBonusService::getInstance());
@@ -105,7 +118,7 @@ TEST(GamePlatformBuilder, SuppliedInputsAreUsed) {
     EXPECT_EQ(reports->read(), std::vector<std::string>{"r"});
 
     // Every store of the container writes to the supplied store.
-    platform->init(STORE, STATE, STATISTICS, LEVELS);
+    platform->init(STORE, STATE, STATISTICS, LEVELS, std::make_shared<EmptyCatalogue>());
     EXPECT_EQ(storage->name, STORE);
     platform->balanceService().credit(fw::BigDecimal(5));
     platform->bonusBankService().add(fw::BigDecimal(2));
@@ -119,7 +132,7 @@ TEST(GamePlatformBuilder, SuppliedInputsAreUsed) {
 
 TEST(GamePlatform, InitBindsTheStoresInOrder) {
     auto platform = fw::GamePlatformBuilder().build();
-    platform->init(STORE, STATE, STATISTICS, LEVELS);
+    platform->init(STORE, STATE, STATISTICS, LEVELS, std::make_shared<EmptyCatalogue>());
     auto& storage = fw::DefaultLocalStorage::getInstance();
     EXPECT_EQ(storage.name(), std::optional<std::string>(STORE));
     EXPECT_TRUE(storage.read(STATISTICS).isMap()) << "a fresh install writes an empty statistics map";
@@ -139,7 +152,7 @@ TEST(GamePlatformBuilder, ASecondContainerSharesTheServicesAndKeepsTheirFirstIni
     auto firstReports = std::make_shared<fw::InMemoryReportingStorage>();
     auto first = fw::GamePlatformBuilder().withStorage(firstStorage).withReportStorage(firstReports).build();
     auto firstLevels = &first->gameLevelService().gameLevelRewards();
-    first->init(STORE, STATE, STATISTICS, LEVELS);
+    first->init(STORE, STATE, STATISTICS, LEVELS, std::make_shared<EmptyCatalogue>());
 
     auto secondStorage = std::make_shared<MemoryStorage>();
     auto secondReports = std::make_shared<fw::InMemoryReportingStorage>();
@@ -156,7 +169,9 @@ TEST(GamePlatformBuilder, ASecondContainerSharesTheServicesAndKeepsTheirFirstIni
     EXPECT_TRUE(firstStorage->hasProperty("balance"));
     EXPECT_TRUE(firstStorage->hasProperty("p"));
     EXPECT_FALSE(secondStorage->hasProperty("balance"));
-    // Only the reporting service follows the newest container.
+    // The sound service is initialised on every build, with the newest registry.
+    EXPECT_TRUE(second->soundService().initialized());
+    // Of the stores, only the reporting service follows the newest container.
     second->reportingService().saveReport("r");
     EXPECT_TRUE(firstReports->read().empty());
     EXPECT_EQ(secondReports->read(), std::vector<std::string>{"r"});
