@@ -1,7 +1,7 @@
 # Sourced by the other scripts: installs the Debian packages the build, the
 # tests and the asset tools need, when any is missing.
 MAHJONG_PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang
+  build-essential cmake ninja-build pkg-config clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
   libpugixml-dev nlohmann-json3-dev libstb-dev

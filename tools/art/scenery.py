@@ -189,14 +189,14 @@ def loading():
     paint_image(ctx, image, 0, 0)
     t = title()
     paint_image(ctx, t, (w - t.width) / 2.0, 190)
-    # A small fan of tiles below the title.
+    # The three dragons below the title.
     body = tiles.body("normal")
-    faces = [32, 33, 34]
-    for i, f in enumerate(faces):
+    for i, f in enumerate((32, 33, 34)):
         tile = Image.alpha_composite(body, tiles.face(f))
-        tile = shadowed(_pad(tile, 8), 2, 4, 3.0, 0x140402, 0.55)
-        paint_image(ctx, tile, w / 2.0 - 95 + i * 62 - 8, 430 - 8)
-    text_path(ctx, "Loading…", w / 2.0, 600, LATIN_BOLD, 28)
+        tile = tile.resize((tile.width * 3 // 2, tile.height * 3 // 2), Image.LANCZOS)
+        tile = shadowed(_pad(tile, 10), 3, 6, 4.0, 0x140402, 0.55)
+        paint_image(ctx, tile, w / 2.0 - 43 - 81 + i * 81 - 10, 420 - 10)
+    text_path(ctx, "Loading…", w / 2.0, 620, LATIN_BOLD, 28)
     ctx.set_source_rgba(*rgb(0xF3D99A, 0.9))
     ctx.fill()
     return to_image(surface).convert("RGB")

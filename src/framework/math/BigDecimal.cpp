@@ -227,7 +227,7 @@ BigDecimal BigDecimal::finish(DecimalParts&& parts, const MathContext& context) 
 
 void BigDecimal::checkLostDigits(const MathContext& context) const {
     if (!context.lostDigits() || context.digits() == 0) return;
-    if (parts().anyNonZeroFrom(context.digits())) throw std::runtime_error("Too many digits: " + toString());
+    if (digits::anyNonZeroFrom(_digits, context.digits())) throw std::runtime_error("Too many digits: " + messageText());
 }
 
 // ---- sums -------------------------------------------------------------------
@@ -557,16 +557,16 @@ std::int32_t BigDecimal::intValueExact() const {
     const std::int64_t length = static_cast<std::int64_t>(_digits.size());
     // Digits before the point; the rest must be zeros.
     const std::int64_t whole = length + _exponent;
-    if (_exponent < 0 && parts().anyNonZeroFrom(std::max<std::int64_t>(whole, 0))) {
-        throw std::runtime_error("Decimal part non-zero: " + toString());
+    if (_exponent < 0 && digits::anyNonZeroFrom(_digits, whole)) {
+        throw std::runtime_error("Decimal part non-zero: " + messageText());
     }
-    if (whole > 10) throw std::runtime_error("Conversion overflow: " + toString());
+    if (whole > 10) throw std::runtime_error("Conversion overflow: " + messageText());
     std::int64_t magnitude = 0;
     for (std::int64_t i = 0; i < whole; ++i) {
         magnitude = magnitude * 10 + (i < length ? _digits[static_cast<std::size_t>(i)] : 0);
     }
     const std::int64_t limit = _sign < 0 ? -INT32_MIN64 : INT32_MAX64;
-    if (magnitude > limit) throw std::runtime_error("Conversion overflow: " + toString());
+    if (magnitude > limit) throw std::runtime_error("Conversion overflow: " + messageText());
     return static_cast<std::int32_t>(_sign * magnitude);
 }
 
@@ -587,7 +587,7 @@ double BigDecimal::numberValue() const {
     return value;
 }
 
-const std::string& BigDecimal::toString() const {
+std::string BigDecimal::toString() const {
     if (!_text.empty()) return _text;
     std::string out = _sign < 0 ? "-" : "";
     std::string digits;
@@ -616,6 +616,14 @@ const std::string& BigDecimal::toString() const {
 }
 
 std::string BigDecimal::toCanonicalString() const { return scientific(false); }
+
+std::string BigDecimal::messageText() const {
+    // The plain text of 1E-2000000000 has two billion characters; a message
+    // quoting it would exhaust memory on the way to reporting the error.
+    const std::int64_t length = static_cast<std::int64_t>(_digits.size());
+    const std::int64_t padding = _exponent > 0 ? _exponent : std::max<std::int64_t>(0, -std::int64_t{_exponent} - length);
+    return padding <= 1000 ? toString() : toCanonicalString();
+}
 
 std::string BigDecimal::toEngineeringString() const { return scientific(true); }
 

@@ -103,8 +103,9 @@ public:
     // The double nearest to the value.
     double numberValue() const;
 
-    // Plain notation, never an exponent: "0.00", "-12.5", "1000".
-    const std::string& toString() const;
+    // Plain notation, never an exponent: "0.00", "-12.5", "1000". A copy of
+    // the kept text, so it outlives a temporary value.
+    std::string toString() const;
     std::string toPlainString() const { return toString(); }
     // Scientific notation for large and small numbers: "1.23E+5", "1E-7".
     std::string toCanonicalString() const;
@@ -130,6 +131,8 @@ private:
     // With lostDigits, refuses a value with non-zero digits beyond the context's digits.
     void checkLostDigits(const MathContext& context) const;
     std::string scientific(bool engineering) const;
+    // The value as error messages quote it.
+    std::string messageText() const;
     BigDecimal movePoint(std::int64_t right) const;
 
     std::int8_t _sign = 0;

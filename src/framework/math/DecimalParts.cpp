@@ -8,11 +8,6 @@
 
 namespace fw {
 
-bool DecimalParts::anyNonZeroFrom(std::int64_t index) const {
-    auto from = digits.begin() + std::clamp<std::int64_t>(index, 0, length());
-    return std::any_of(from, digits.end(), [](std::uint8_t d) { return d != 0; });
-}
-
 void DecimalParts::roundToLength(std::int64_t keep, MathContext::RoundingMode mode) {
     std::int64_t dropped = length() - keep;
     if (dropped <= 0) return;
@@ -20,8 +15,8 @@ void DecimalParts::roundToLength(std::int64_t keep, MathContext::RoundingMode mo
     // The first dropped digit; when even the first kept place lies beyond
     // the digits (keep < 0) it is an implied zero.
     int first = keep >= 0 ? digits[static_cast<std::size_t>(keep)] : 0;
-    bool droppedNonZero = anyNonZeroFrom(keep);
-    bool nonZeroAfterFirst = keep >= 0 && anyNonZeroFrom(keep + 1);
+    bool droppedNonZero = digits::anyNonZeroFrom(digits, keep);
+    bool nonZeroAfterFirst = keep >= 0 && digits::anyNonZeroFrom(digits, keep + 1);
     bool lastKeptOdd = keep > 0 && digits[static_cast<std::size_t>(keep - 1)] % 2 != 0;
 
     bool increment = false;

@@ -29,9 +29,6 @@ struct DecimalParts {
 
     // Appends zeros, lowering the exponent to keep the value.
     void appendZeros(std::int64_t count);
-
-    // Whether any digit from `index` on is not zero.
-    bool anyNonZeroFrom(std::int64_t index) const;
 };
 
 }  // namespace fw

@@ -56,6 +56,11 @@ bool isZero(const Digits& d) {
     return std::all_of(d.begin(), d.end(), [](std::uint8_t x) { return x == 0; });
 }
 
+bool anyNonZeroFrom(const Digits& d, std::int64_t index) {
+    auto from = d.begin() + std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(d.size()));
+    return std::any_of(from, d.end(), [](std::uint8_t x) { return x != 0; });
+}
+
 void stripLeadingZeros(Digits& d) {
     auto first = std::find_if(d.begin(), d.end(), [](std::uint8_t x) { return x != 0; });
     if (first == d.end()) {

@@ -28,6 +28,9 @@ int compare(const Digits& a, const Digits& b);
 
 bool isZero(const Digits& d);
 
+// Whether any digit from `index` on is not zero (all of them for index <= 0).
+bool anyNonZeroFrom(const Digits& d, std::int64_t index);
+
 // Drops leading zeros, keeping at least one digit.
 void stripLeadingZeros(Digits& d);
 

@@ -55,13 +55,14 @@ public:
     static std::string_view roundingModeName(RoundingMode mode);
     static std::optional<RoundingMode> roundingModeFromName(std::string_view name);
 
+private:
+    friend class BigDecimal;
     // A working context for intermediate results, which may need a few digits
     // more than a caller may ask for (a power works with digits + its length + 1).
     static constexpr MathContext working(int digits, RoundingMode roundingMode) {
         return MathContext(digits, roundingMode, Unchecked{});
     }
 
-private:
     struct Unchecked {};
     constexpr MathContext(int digits, RoundingMode roundingMode, Unchecked)
         : _digits(digits), _lostDigits(false), _roundingMode(roundingMode) {}

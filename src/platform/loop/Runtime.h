@@ -28,8 +28,9 @@ public:
 
     virtual Renderer& renderer() = 0;
 
-    // Frames (animation and drawing) stop while the application is in the
-    // background; touches, timers and notifications go on.
+    // Frames (animation and drawing) run from the start; the entry stops
+    // them while the application is in the background. Touches, timers and
+    // notifications go on either way.
     virtual void startFrames() = 0;
     virtual void stopFrames() = 0;
     virtual bool framesRunning() const = 0;

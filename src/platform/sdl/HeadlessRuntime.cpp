@@ -65,9 +65,9 @@ void HeadlessRuntime::processEvents() {
 }
 
 void HeadlessRuntime::advance(double ms) {
+    if (!(ms >= 0)) throw std::invalid_argument("time can only move forward");
     processEvents();
     double target = _clock->monotonicMs() + ms;
-    if (!(ms >= 0)) throw std::invalid_argument("time can only move forward");
     while (_clock->step(target)) {
         _frames->sceneMayHaveChanged();
         processEvents();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -132,6 +133,7 @@ std::shared_ptr<AudioBackend> SdlAudio::open(Output output) {
 
 std::shared_ptr<const Sound> SdlAudio::decode(std::span<const std::uint8_t> encoded) {
     if (encoded.empty()) throw std::runtime_error("cannot decode sound: no data");
+    if (encoded.size() > size_t(std::numeric_limits<int>::max())) throw std::runtime_error("cannot decode sound: too large");
     SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     // Closed here rather than by the mixer, which leaks it on unknown data.
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;

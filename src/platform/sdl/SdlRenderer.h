@@ -11,8 +11,8 @@
 // land scaled and centred in the output, with black bars around. width()
 // and height() are the stage's. On renderers that filter textures (the GPU
 // ones) images are uploaded with premultiplied alpha, so that scaled edges
-// get no dark fringes; the software renderer samples nearest and blends
-// straight alpha.
+// get no dark fringes; the software renderer blends straight alpha, and
+// transparent pixels there take their visible neighbours' colour instead.
 
 #include <SDL.h>
 
@@ -60,7 +60,8 @@ public:
     // One whole frame of `texture` stretched over the output, bars and stage
     // alike: the start-up image.
     void drawStretched(TextureHandle texture);
-    // The output as it is now, straight RGBA.
+    // The output as it is now, straight RGBA: the last frame on the software
+    // renderer (a window's GPU renderer has presented it by then).
     Image readPixels() const;
 
     std::string driverName() const;

@@ -76,6 +76,26 @@ TEST_F(HeadlessTest, RendersTheSceneToAPngCheckedByPixelProbes) {
     expectNear(image.pixel(210, 220), Color::rgb(0x202020));
 }
 
+TEST_F(HeadlessTest, ScaledTransparentEdgesShowNoDarkFringe) {
+    // A white square inside a transparent (black) border, magnified: the
+    // filtered edge may only blend white into the background, never darken it.
+    auto image = std::make_shared<platform::Image>(8, 8);
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) image->setPixel(x, y, Color::rgb(0xffffff));
+    scene.clear = Color::rgb(0xcc8844);
+    scene.quads = {{40, 20, 200, 200, Color::rgb(0xffffff), runtime.renderer().createTexture(image)}};
+    runtime.setScene(&scene);
+    platform::Image frame = runtime.capture();
+    for (int x = 0; x < 320; ++x) {
+        Color c = frame.pixel(x, 120);
+        SCOPED_TRACE(x);
+        EXPECT_GE(c.r, 0xcc - 2);
+        EXPECT_GE(c.g, 0x88 - 2);
+        EXPECT_GE(c.b, 0x44 - 2);
+    }
+    expectNear(frame.pixel(140, 120), Color::rgb(0xffffff));
+}
+
 TEST_F(HeadlessTest, BatchesConsecutiveDrawsWithTheSameTexture) {
     auto texture = runtime.renderer().createTexture(checker());
     for (int i = 0; i < 10; ++i) scene.quads.push_back({float(i * 10), 0, 8, 8, Color::rgb(0xff00ff), texture});

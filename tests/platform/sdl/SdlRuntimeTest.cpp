@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "platform/loop/AppLifecycle.h"
 #include "platform/time/Timer.h"
 #include "support/QuadScene.h"
@@ -106,15 +104,15 @@ TEST_F(SdlRuntimeTest, TheLoopDeliversTimerTicksAndNotificationsInTurnUntilQuit)
         log.push_back("tick");
         if (log.size() == 3) runtime.post([&] { log.push_back("notification"); runtime.quit(); });
     });
+    platform::Timer giveUp(10'000, [&] { runtime.quit(); });
     timer.start();
-    std::thread watchdog([&] {
-        std::this_thread::sleep_for(std::chrono::seconds(10));
-        runtime.quit();
-    });
+    giveUp.start();
     runtime.run();
-    watchdog.detach();
     EXPECT_EQ(log, (std::vector<std::string>{"tick", "tick", "tick", "notification"}));
-    EXPECT_EQ(scene.renders, 1);  // the still scene was drawn once
+    // The still scene was drawn, but not at every frame (which would be four
+    // times): once, or twice if the window was exposed meanwhile.
+    EXPECT_GE(scene.renders, 1);
+    EXPECT_LE(scene.renders, 2);
 }
 
 TEST_F(SdlRuntimeTest, ClosingTheWindowEndsTheLoop) {

@@ -1,0 +1,33 @@
+#pragma once
+// A game's catalogue of embedded assets. Every read builds its list afresh,
+// and gameXml parses the layout document anew, so callers may change what
+// they get without touching the catalogue.
+
+#include <memory>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "framework/assets/GameEmitter.h"
+#include "framework/assets/GameSound.h"
+#include "framework/assets/GameTexture.h"
+
+namespace fw {
+
+class EmbeddedAssets {
+public:
+    virtual ~EmbeddedAssets() = default;
+
+    // The layout definition document.
+    virtual std::shared_ptr<const pugi::xml_document> gameXml() const = 0;
+    // Entries of type BITMAP.
+    virtual std::vector<GameTexture> gameBitmaps() const = 0;
+    // Entries of type ATLAS or FONT, in catalogue order.
+    virtual std::vector<GameTexture> gameTextures() const = 0;
+    virtual std::vector<GameSound> gameSounds() const = 0;
+    virtual std::vector<GameEmitter> gameEmitters() const = 0;
+    // Releases the catalogue's own holdings.
+    virtual void dispose() = 0;
+};
+
+}  // namespace fw

@@ -1,0 +1,78 @@
+#pragma once
+// The one place where every piece of art, type, sound and layout data that
+// ships inside the game is found by name. A game hands its catalogue to
+// init; setting the content scale factor registers fonts, sounds and
+// emitters; atlases and stand-alone bitmaps become textures on their first
+// lookup and stay cached until the next scale change (atlases) or dispose.
+//
+// The registry owns what it makes; callers keep shared references to
+// textures, which stay drawable for as long as someone holds them.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "framework/assets/EmbeddedAssets.h"
+#include "framework/assets/Emitter.h"
+#include "platform/audio/Sound.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
+
+namespace fw {
+
+class GameAssets {
+public:
+    GameAssets() = default;
+
+    // Keeps the catalogue. Must come before any other call.
+    void init(std::shared_ptr<EmbeddedAssets> embeddedAssets);
+
+    // 1 below 1.5, else 2. Releases the atlases (made again, at the new scale,
+    // on their next lookup), then makes the fonts, the sounds and the emitters.
+    void setContentScaleFactor(double value);
+    int scaleFactor() const { return _scaleFactor; }
+
+    // nullptr when the atlas has no region of that name. Throws
+    // "GameTexture is not found!" when the catalogue has no such atlas.
+    std::shared_ptr<const platform::Texture> getAtlasTexture(const std::string& atlasName,
+                                                             const std::string& textureName);
+    std::shared_ptr<const platform::TextureAtlas> getAtlas(const std::string& atlasName);
+    std::shared_ptr<const platform::Texture> getBitmap(const std::string& bitmapName);
+    // Lookups only: nullptr for a name not registered (yet).
+    std::shared_ptr<const platform::Sound> getSound(const std::string& name) const;
+    std::shared_ptr<Emitter> getEmitter(const std::string& emitterName) const;
+    // A freshly parsed layout document on every call.
+    std::shared_ptr<const pugi::xml_document> getGameXml() const;
+
+    // The name under which a font entry's face is registered with the text
+    // system, or empty when the entry has not been made.
+    std::string fontName(const std::string& entryName) const;
+
+    // Releases everything and the catalogue; the registry is unusable after.
+    void dispose();
+
+private:
+    const EmbeddedAssets& catalogue() const;
+    GameTexture findTexture(const std::string& name) const;
+    GameTexture findBitmap(const std::string& name) const;
+    void make(const GameTexture& entry);
+    void makeEmitter(const GameEmitter& entry);
+    const std::shared_ptr<platform::TextureAtlas>& atlas(const std::string& atlasName);
+    // Builds the bitmap font and registers it with the text system under the
+    // face its descriptor names; returns that name.
+    static std::string registerFont(std::shared_ptr<const platform::Texture> texture,
+                                    const platform::XmlElement& descriptor);
+    static void unregisterFont(const std::string& name);
+
+    int _scaleFactor = 1;
+    std::map<std::string, std::shared_ptr<platform::TextureAtlas>> _textures;
+    std::map<std::string, std::shared_ptr<const platform::Texture>> _bitmaps;
+    std::map<std::string, std::string> _fonts;
+    std::map<std::string, std::shared_ptr<const platform::Sound>> _sounds;
+    std::map<std::string, std::shared_ptr<Emitter>> _emitters;
+    std::shared_ptr<EmbeddedAssets> _embeddedAssets;
+};
+
+}  // namespace fw

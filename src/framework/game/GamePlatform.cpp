@@ -1,0 +1,14 @@
+#include "framework/game/GamePlatform.h"
+
+namespace fw {
+
+void GamePlatform::init(const std::string& storageReference, const std::string& gameStateStorageReference,
+                        const std::string& gameStatisticsStorageReference,
+                        const std::string& gameLevelStorageReference) {
+    _m.storage->init(storageReference);
+    _m.gameStateStorage->init(gameStateStorageReference);
+    _m.gameStatisticsProcessor->init(gameStatisticsStorageReference, *_m.storage);
+    _m.gameLevelStorage->init(gameLevelStorageReference);
+}
+
+}  // namespace fw

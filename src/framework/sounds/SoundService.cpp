@@ -1,0 +1,78 @@
+#include "framework/sounds/SoundService.h"
+
+#include <stdexcept>
+
+#include "framework/assets/GameAssets.h"
+#include "framework/storage/Storage.h"
+#include "platform/audio/AudioSources.h"
+#include "platform/loop/AppLifecycle.h"
+
+namespace fw {
+
+namespace {
+constexpr int LOOP_REPEATS = 99;  // a "looping" sound plays 100 times and stops
+}
+
+SoundService::SoundService()
+    : _onActivate(platform::AppLifecycle::instance().onActivate([this] { handleClientActivation(); })),
+      _onDeactivate(platform::AppLifecycle::instance().onDeactivate([this] { handleClientDeactivation(); })) {}
+
+void SoundService::init(Storage& storageService, GameAssets& gameAssets) {
+    _storageService = &storageService;
+    _gameAssets = &gameAssets;
+}
+
+Storage& SoundService::storage() const {
+    if (!_storageService) throw std::logic_error("SoundService is used before init");
+    return *_storageService;
+}
+
+void SoundService::startPlayingSound(const std::string& soundName, double volume, bool shouldLoop) {
+    if (isSoundOff()) return;
+    auto sound = _gameAssets->getSound(soundName);
+    if (!sound) throw std::runtime_error("Game Assets is missing sound: " + soundName);
+    // The earlier channel of the same name is replaced, not stopped: it plays
+    // on, and only stopSounds() reaches it then.
+    _soundChannels[soundName] =
+        platform::audioBackend().play(sound, 0, shouldLoop ? LOOP_REPEATS : 0, volume);
+}
+
+void SoundService::stopPlayingSound(const std::string& sound) {
+    const auto found = _soundChannels.find(sound);
+    if (found == _soundChannels.end()) return;
+    if (found->second) found->second->stop();
+    _soundChannels.erase(found);
+}
+
+void SoundService::stopSounds() {
+    for (auto& [name, channel] : _soundChannels) {
+        if (channel) channel->stop();
+    }
+    platform::audioBackend().stopAll();
+}
+
+bool SoundService::isSoundOff() const {
+    const Value setting = storage().read(SOUND_SETTING);
+    return setting.isText() && setting.asText() == OFF;
+}
+
+void SoundService::changeSoundSettings() {
+    if (isSoundOff()) {
+        storage().save(SOUND_SETTING, ON);
+        startPlayingSound(GAME_MUSIC, 1, true);
+    } else {
+        storage().save(SOUND_SETTING, OFF);
+        stopSounds();
+    }
+}
+
+void SoundService::handleClientDeactivation() {
+    stopSounds();
+}
+
+void SoundService::handleClientActivation() {
+    // Effects are not resumed; only the music comes back.
+    if (initialized()) startPlayingSound(GAME_MUSIC, 1, true);
+}
+
+}  // namespace fw

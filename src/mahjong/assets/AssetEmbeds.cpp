@@ -1,0 +1,60 @@
+#include "mahjong/assets/AssetEmbeds.h"
+
+#include <span>
+#include <string_view>
+
+#include "framework/view/domain/ViewProperty.h"
+#include "mahjong/assets/EmbeddedFiles.h"
+#include "platform/audio/AudioSources.h"
+#include "platform/render/PngCodec.h"
+#include "platform/xml/XmlDocument.h"
+
+namespace mj {
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t> (*)();
+
+fw::XmlSource xml(Bytes bytes) {
+    return [bytes] {
+        const auto data = bytes();
+        return platform::XmlDocument::parse(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()))
+            .document();
+    };
+}
+
+std::shared_ptr<const platform::Image> decode(Bytes bytes) {
+    return std::make_shared<const platform::Image>(platform::decodeImage(bytes()));
+}
+
+fw::TextureSource bitmap(Bytes bytes) {
+    return [bytes] { return fw::TextureContent(decode(bytes)); };
+}
+
+fw::SoundSource sound(Bytes bytes) {
+    return [bytes] { return platform::audioBackend().decode(bytes()); };
+}
+
+}  // namespace
+
+std::shared_ptr<const pugi::xml_document> AssetEmbeds::gameXml() const { return xml(embedded::GameXml)(); }
+
+std::vector<fw::GameTexture> AssetEmbeds::gameBitmaps() const {
+    return {{fw::ViewProperty::BLACK_TEXTURE, nullptr, bitmap(embedded::BlackTexture), fw::GameTexture::BITMAP}};
+}
+
+std::vector<fw::GameTexture> AssetEmbeds::gameTextures() const {
+    return {{fw::ViewProperty::GAME_ATLAS_NAME, xml(embedded::GameAtlasXml), bitmap(embedded::GameAtlasTexture),
+             fw::GameTexture::ATLAS},
+            {STICK_RICE_FONT, xml(embedded::StickRiceXml), bitmap(embedded::StickRiceTexture), fw::GameTexture::FONT}};
+}
+
+std::vector<fw::GameSound> AssetEmbeds::gameSounds() const {
+    return {{GAME_MUSIC, sound(embedded::GameMusicSound)}, {CLICK_SFX, sound(embedded::ClickSFX)}};
+}
+
+std::shared_ptr<const platform::Image> AssetEmbeds::Loading() { return decode(embedded::Loading); }
+
+std::shared_ptr<const platform::Image> AssetEmbeds::launcherIcon() { return decode(embedded::LauncherIcon); }
+
+}  // namespace mj

@@ -1,0 +1,182 @@
+#include "framework/sounds/SoundService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/assets/GameAssets.h"
+#include "framework/storage/DefaultLocalStorage.h"
+#include "platform/audio/AudioSources.h"
+#include "platform/files/DataDirectory.h"
+#include "platform/files/JsonFileStore.h"
+#include "platform/loop/AppLifecycle.h"
+#include "support/RecordingAudio.h"
+
+namespace {
+
+// A catalogue with the game's two sounds and nothing else.
+class SoundsOnly : public fw::EmbeddedAssets {
+public:
+    std::shared_ptr<const pugi::xml_document> gameXml() const override { return nullptr; }
+    std::vector<fw::GameTexture> gameBitmaps() const override { return {}; }
+    std::vector<fw::GameTexture> gameTextures() const override { return {}; }
+    std::vector<fw::GameSound> gameSounds() const override {
+        return {{"GameMusic", [] { return decode("music"); }}, {"ClickSFX", [] { return decode("click"); }}};
+    }
+    std::vector<fw::GameEmitter> gameEmitters() const override { return {}; }
+    void dispose() override {}
+
+private:
+    static std::shared_ptr<const platform::Sound> decode(const std::string& text) {
+        return platform::audioBackend().decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+};
+
+class SoundServiceTest : public ::testing::Test {
+protected:
+    SoundServiceTest() {
+        assets.init(std::make_shared<SoundsOnly>());
+        assets.setContentScaleFactor(1);
+        store.init("mahjong");
+        sounds.init(store, assets);
+    }
+
+    void storeSetting(std::optional<std::string> value) {
+        if (value) store.save("soundSetting", *value);
+    }
+    std::string storedSetting() const {
+        const fw::Value v = store.read("soundSetting");
+        return v.isText() ? v.asText() : "<none>";
+    }
+
+    std::shared_ptr<test::RecordingAudio> audio = std::make_shared<test::RecordingAudio>();
+    platform::ScopedAudioBackend useAudio{audio};
+    fw::GameAssets assets;
+    fw::DefaultLocalStorage& store = fw::DefaultLocalStorage::getInstance();
+    fw::SoundService& sounds = fw::SoundService::getInstance();
+};
+
+TEST_F(SoundServiceTest, IsASingleton) {
+    EXPECT_EQ(&fw::SoundService::getInstance(), &sounds);
+    try {
+        fw::SoundService direct;
+        FAIL() << "direct construction succeeded";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Error: Instantiation failed: Use SoundService.getInstance() instead of new.");
+    }
+}
+
+TEST_F(SoundServiceTest, OnlyTheStoredTextOffMeansOff) {
+    struct Case {
+        std::optional<std::string> stored;
+        bool off;
+    };
+    for (const Case& c : {Case{std::nullopt, false}, Case{"ON", false}, Case{"off", false}, Case{"", false},
+                          Case{"OFF", true}}) {
+        store.reset();
+        storeSetting(c.stored);
+        EXPECT_EQ(sounds.isSoundOff(), c.off) << (c.stored ? *c.stored : "<none>");
+    }
+}
+
+TEST_F(SoundServiceTest, PlaysFromTheStartAtTheVolumeAndLoopsAHundredTimesInAll) {
+    sounds.startPlayingSound("GameMusic", 1, true);
+    sounds.startPlayingSound("ClickSFX", 0.5);
+    ASSERT_EQ(audio->playbacks.size(), 2u);
+    EXPECT_EQ(audio->playbacks[0].label(), "music");
+    EXPECT_EQ(audio->playbacks[0].startMs, 0);
+    EXPECT_EQ(audio->playbacks[0].repeatCount, 99);
+    EXPECT_EQ(audio->playbacks[0].volume, 1);
+    EXPECT_EQ(audio->playbacks[1].label(), "click");
+    EXPECT_EQ(audio->playbacks[1].repeatCount, 0);
+    EXPECT_EQ(audio->playbacks[1].volume, 0.5);
+    EXPECT_EQ(sounds.soundChannels().size(), 2u);
+}
+
+TEST_F(SoundServiceTest, AMissingSoundFailsOnlyWhileTheSoundIsOn) {
+    try {
+        sounds.startPlayingSound("Thunder");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Game Assets is missing sound: Thunder");
+    }
+    storeSetting("OFF");
+    EXPECT_NO_THROW(sounds.startPlayingSound("Thunder"));
+    sounds.startPlayingSound("GameMusic");
+    EXPECT_TRUE(audio->playbacks.empty());
+}
+
+TEST_F(SoundServiceTest, ASoundStartedAgainKeepsOnlyTheNewerChannelAndStopSoundsSilencesBoth) {
+    sounds.startPlayingSound("GameMusic", 1, true);
+    sounds.startPlayingSound("GameMusic", 1, true);
+    ASSERT_EQ(audio->playbacks.size(), 2u);
+    EXPECT_FALSE(*audio->playbacks[0].stopped) << "a replaced channel plays on";
+    ASSERT_EQ(sounds.soundChannels().size(), 1u);
+
+    sounds.stopSounds();
+    EXPECT_TRUE(*audio->playbacks[0].stopped);
+    EXPECT_TRUE(*audio->playbacks[1].stopped);
+    EXPECT_EQ(audio->stopAllCalls, 1);
+    EXPECT_EQ(sounds.soundChannels().size(), 1u) << "the entries stay";
+}
+
+TEST_F(SoundServiceTest, StoppingOneSoundStopsAndForgetsItsChannel) {
+    sounds.startPlayingSound("GameMusic", 1, true);
+    sounds.startPlayingSound("ClickSFX");
+    sounds.stopPlayingSound("ClickSFX");
+    sounds.stopPlayingSound("NeverPlayed");
+    EXPECT_FALSE(*audio->playbacks[0].stopped);
+    EXPECT_TRUE(*audio->playbacks[1].stopped);
+    EXPECT_EQ(sounds.soundChannels().count("ClickSFX"), 0u);
+    EXPECT_EQ(sounds.soundChannels().count("GameMusic"), 1u);
+}
+
+TEST_F(SoundServiceTest, TogglingOnAFreshInstallTurnsOffAndBackOnWithTheMusicFromItsStart) {
+    sounds.startPlayingSound("GameMusic", 1, true);
+    sounds.changeSoundSettings();
+    EXPECT_EQ(storedSetting(), "OFF");
+    EXPECT_TRUE(sounds.isSoundOff());
+    EXPECT_TRUE(*audio->playbacks[0].stopped);
+    EXPECT_GE(audio->stopAllCalls, 1);
+
+    sounds.changeSoundSettings();
+    EXPECT_EQ(storedSetting(), "ON");
+    ASSERT_EQ(audio->playbacks.size(), 2u);
+    EXPECT_EQ(audio->playbacks[1].label(), "music");
+    EXPECT_EQ(audio->playbacks[1].startMs, 0);
+    EXPECT_EQ(audio->playbacks[1].repeatCount, 99);
+    EXPECT_FALSE(*audio->playbacks[1].stopped);
+}
+
+TEST_F(SoundServiceTest, TheSettingIsWrittenThroughToTheDevice) {
+    sounds.changeSoundSettings();
+    const auto onDisk = platform::JsonFileStore(platform::DataDirectory::path(), "mahjong").load();
+    EXPECT_EQ(onDisk.value("soundSetting", ""), "OFF");
+}
+
+TEST_F(SoundServiceTest, LeavingTheForegroundSilencesAllAndComingBackRestartsOnlyTheMusic) {
+    sounds.startPlayingSound("GameMusic", 1, true);
+    sounds.startPlayingSound("ClickSFX");
+    auto& lifecycle = platform::AppLifecycle::instance();
+    lifecycle.setActive(false);
+    EXPECT_TRUE(*audio->playbacks[0].stopped);
+    EXPECT_TRUE(*audio->playbacks[1].stopped);
+
+    lifecycle.setActive(true);
+    ASSERT_EQ(audio->playbacks.size(), 3u);
+    EXPECT_EQ(audio->playbacks[2].label(), "music");
+    EXPECT_EQ(audio->playbacks[2].repeatCount, 99);
+}
+
+TEST_F(SoundServiceTest, ComingBackWithTheSoundOffStartsNothing) {
+    storeSetting("OFF");
+    auto& lifecycle = platform::AppLifecycle::instance();
+    lifecycle.setActive(false);
+    lifecycle.setActive(true);
+    EXPECT_TRUE(audio->playbacks.empty());
+}
+
+}  // namespace
