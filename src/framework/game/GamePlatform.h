@@ -6,11 +6,14 @@
 #include "framework/achievements/AchievementPublisher.h"
 #include "framework/achievements/GameStatisticsProcessor.h"
 #include "framework/achievements/SlotsGameStatistics.h"
+#include "framework/assets/EmbeddedAssets.h"
+#include "framework/assets/GameAssets.h"
 #include "framework/engine/store/GameStateStorage.h"
 #include "framework/game/logic/GameLevelService.h"
 #include "framework/game/store/GameLevelStorage.h"
 #include "framework/network/ConnectivityService.h"
 #include "framework/reporting/service/ReportingService.h"
+#include "framework/sounds/SoundService.h"
 #include "framework/storage/Storage.h"
 #include "framework/user/domain/DailyBonusVariation.h"
 #include "framework/user/model/BalanceService.h"
@@ -45,8 +48,10 @@ public:
         std::shared_ptr<Randomizer> randomizer;
         std::unique_ptr<GameStateStorage> gameStateStorage;
         PlayerService* playerService = nullptr;
+        SoundService* soundService = nullptr;
         DailyBonusService* dailyBonusService = nullptr;
         std::shared_ptr<DailyBonusVariation> dailyBonusVariation;
+        std::shared_ptr<GameAssets> gameAssets;
         std::shared_ptr<ConnectivityService> connectivityService;
         GameLevelService* gameLevelService = nullptr;
     };
@@ -57,10 +62,12 @@ public:
 
     // Binds the stores to the game's names, in this order: opens the store,
     // sets the game state's key, loads (or first writes) the statistics, sets
-    // the game level's key. The store must be open before the statistics
-    // are read, and only the first opening per process counts.
+    // the game level's key, and gives the asset registry the game's
+    // catalogue. The store must be open before the statistics are read, and
+    // only the first opening per process counts.
     void init(const std::string& storageReference, const std::string& gameStateStorageReference,
-              const std::string& gameStatisticsStorageReference, const std::string& gameLevelStorageReference);
+              const std::string& gameStatisticsStorageReference, const std::string& gameLevelStorageReference,
+              std::shared_ptr<EmbeddedAssets> embeddedAssets);
 
     Storage& storage() const { return *_m.storage; }
     BalanceStore& balanceStore() const { return *_m.balanceStore; }
@@ -76,10 +83,12 @@ public:
     Randomizer& randomizer() const { return *_m.randomizer; }
     GameStateStorage& gameStateStorage() const { return *_m.gameStateStorage; }
     PlayerService& playerService() const { return *_m.playerService; }
+    SoundService& soundService() const { return *_m.soundService; }
     DailyBonusService& dailyBonusService() const { return *_m.dailyBonusService; }
     // None unless the game supplied one.
     DailyBonusVariation* dailyBonusVariation() const { return _m.dailyBonusVariation.get(); }
     ConnectivityService* connectivityService() const { return _m.connectivityService.get(); }
+    GameAssets& gameAssets() const { return *_m.gameAssets; }
     GameLevelService& gameLevelService() const { return *_m.gameLevelService; }
 
 private:

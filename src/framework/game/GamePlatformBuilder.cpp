@@ -76,6 +76,11 @@ std::unique_ptr<GamePlatform> GamePlatformBuilder::build() const {
     m.playerService = &PlayerService::getInstance();
     if (!m.playerService->initialized()) m.playerService->init(*m.gameLevelService, m.levelStore, m.storage);
 
+    // The sound service follows the newest container's registry and store.
+    m.gameAssets = std::make_shared<GameAssets>();
+    m.soundService = &SoundService::getInstance();
+    m.soundService->init(*m.storage, *m.gameAssets);
+
     m.dailyBonusVariation = _dailyBonusVariation;
     m.dailyBonusService = &DailyBonusService::getInstance();
     if (!m.dailyBonusService->initialized()) {

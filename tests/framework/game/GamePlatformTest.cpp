@@ -46,6 +46,20 @@ struct Amounts : fw::DailyBonusVariation {
     std::string fourHourlyBonusText() const override { return ""; }
 };
 
+// A catalogue with nothing but a layout document.
+struct OnlyLayout : fw::EmbeddedAssets {
+    std::shared_ptr<const pugi::xml_document> gameXml() const override {
+        auto document = std::make_shared<pugi::xml_document>();
+        document->load_string("<layout/>");
+        return document;
+    }
+    std::vector<fw::GameTexture> gameBitmaps() const override { return {}; }
+    std::vector<fw::GameTexture> gameTextures() const override { return {}; }
+    std::vector<fw::GameSound> gameSounds() const override { return {}; }
+    std::vector<fw::GameEmitter> gameEmitters() const override { return {}; }
+    void dispose() override {}
+};
+
 struct NoNetwork : fw::ConnectivityService {
     std::uint32_t checkNetworkConnection() override { return 0; }
 };
@@ -105,7 +119,7 @@ TEST(GamePlatformBuilder, SuppliedInputsAreUsed) {
     EXPECT_EQ(reports->read(), std::vector<std::string>{"r"});
 
     // Every store of the container writes to the supplied store.
-    platform->init(STORE, STATE, STATISTICS, LEVELS);
+    platform->init(STORE, STATE, STATISTICS, LEVELS, nullptr);
     EXPECT_EQ(storage->name, STORE);
     platform->balanceService().credit(fw::BigDecimal(5));
     platform->bonusBankService().add(fw::BigDecimal(2));
@@ -119,7 +133,7 @@ TEST(GamePlatformBuilder, SuppliedInputsAreUsed) {
 
 TEST(GamePlatform, InitBindsTheStoresInOrder) {
     auto platform = fw::GamePlatformBuilder().build();
-    platform->init(STORE, STATE, STATISTICS, LEVELS);
+    platform->init(STORE, STATE, STATISTICS, LEVELS, nullptr);
     auto& storage = fw::DefaultLocalStorage::getInstance();
     EXPECT_EQ(storage.name(), std::optional<std::string>(STORE));
     EXPECT_TRUE(storage.read(STATISTICS).isMap()) << "a fresh install writes an empty statistics map";
@@ -134,12 +148,27 @@ TEST(GamePlatform, InitBindsTheStoresInOrder) {
     }
 }
 
+TEST(GamePlatform, TheSoundServiceAndTheAssetRegistryFollowTheNewestContainer) {
+    auto firstStorage = std::make_shared<MemoryStorage>();
+    auto first = fw::GamePlatformBuilder().withStorage(firstStorage).build();
+    EXPECT_EQ(&first->soundService(), &fw::SoundService::getInstance());
+    firstStorage->save(fw::SoundService::SOUND_SETTING, "OFF");
+    EXPECT_TRUE(first->soundService().isSoundOff());
+
+    auto second = fw::GamePlatformBuilder().withStorage(std::make_shared<MemoryStorage>()).build();
+    EXPECT_NE(&second->gameAssets(), &first->gameAssets());
+    EXPECT_FALSE(second->soundService().isSoundOff()) << "the second container's store has no setting";
+
+    second->init(STORE, STATE, STATISTICS, LEVELS, std::make_shared<OnlyLayout>());
+    EXPECT_STREQ(second->gameAssets().getGameXml()->document_element().name(), "layout");
+}
+
 TEST(GamePlatformBuilder, ASecondContainerSharesTheServicesAndKeepsTheirFirstInitialisation) {
     auto firstStorage = std::make_shared<MemoryStorage>();
     auto firstReports = std::make_shared<fw::InMemoryReportingStorage>();
     auto first = fw::GamePlatformBuilder().withStorage(firstStorage).withReportStorage(firstReports).build();
     auto firstLevels = &first->gameLevelService().gameLevelRewards();
-    first->init(STORE, STATE, STATISTICS, LEVELS);
+    first->init(STORE, STATE, STATISTICS, LEVELS, nullptr);
 
     auto secondStorage = std::make_shared<MemoryStorage>();
     auto secondReports = std::make_shared<fw::InMemoryReportingStorage>();
