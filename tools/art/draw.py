@@ -161,16 +161,6 @@ def shadowed(image, dx=0, dy=2, blur=2.0, colour=0x000000, opacity=0.45, grow=0)
     return Image.alpha_composite(shadow, image)
 
 
-def glow(image, radius=6, colour=0xFFD98A, opacity=0.8):
-    return shadowed(image, 0, 0, radius, colour, opacity, grow=1)
-
-
-def multiply_alpha(image, factor):
-    out = image.copy()
-    out.putalpha(image.getchannel("A").point(lambda v: int(v * factor)))
-    return out
-
-
 def darken(image, factor):
     """Scales the colour channels, keeps the alpha."""
     r, g, b, a = image.split()

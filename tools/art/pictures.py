@@ -101,7 +101,7 @@ def seasons():
 
 
 def _watch(ctx, cx, cy, r, label):
-    ui._gold_ring(ctx, cx, cy, r, 4.0)
+    ui.gold_ring(ctx, cx, cy, r, 4.0)
     circle(ctx, cx, cy, r - 5)
     ctx.set_source(radial(cx, cy - r * 0.4, 2, r, [(0, 0xFFF8E6), (1, 0xE8D6AE)]))
     ctx.fill()

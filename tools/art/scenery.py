@@ -9,7 +9,6 @@ from PIL import Image, ImageChops
 from draw import (CJK, LATIN_BOLD, canvas, circle, linear, paint_image, radial, rgb,
                   rounded_rect, shadowed, text_path, to_image)
 import tiles
-import ui
 
 BG_W, BG_H = 1820, 768
 

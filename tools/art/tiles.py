@@ -12,8 +12,8 @@ import math
 
 import cairo
 
-from draw import (CJK, LATIN_SHARP, canvas, circle, linear, mix, radial, rgb, rounded_rect,
-                  star_path, text_path, to_image)
+from draw import (CJK, LATIN_SHARP, canvas, circle, font, linear, mix, radial, rgb,
+                  rounded_rect, star_path, text_path, to_image)
 
 W, H = 58, 72
 TOP_W, TOP_H = 54, 67
@@ -90,30 +90,18 @@ def body(look):
 # ---------------------------------------------------------------- faces
 
 def _index(ctx, label):
-    """The small high-contrast corner index at the top left of a face."""
-    size = 11.5 if len(label) == 1 else 9.5
-    text_path(ctx, label, 4.2, 3.6, LATIN_SHARP, size, bold=True, align="left")
+    """The small high-contrast corner index at the top left of a face: dark
+    letters with a thin ivory halo, their ink box's top-left at (4.2, 3)."""
+    font(ctx, LATIN_SHARP, 11.5 if len(label) == 1 else 9.5, True)
+    x_bearing, y_bearing = ctx.text_extents(label)[:2]
+    ctx.move_to(4.2 - x_bearing, 3.0 - y_bearing)
+    ctx.text_path(label)
     ctx.set_source_rgba(*rgb(0xFFFBF0, 0.9))
     ctx.set_line_width(2.2)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     ctx.stroke_preserve()
     ctx.set_source_rgba(*rgb(INK))
     ctx.fill()
-
-
-def _index_at(ctx, label):
-    # text_path centres the ink box vertically on cy: put the box's top at 3.
-    ctx.save()
-    ctx.new_path()
-    size = 11.5 if len(label) == 1 else 9.5
-    from draw import font
-    font(ctx, LATIN_SHARP, size, True)
-    _, yb, _, h, _, _ = ctx.text_extents(label)
-    ctx.restore()
-    ctx.save()
-    ctx.translate(0, 3.0 + h / 2.0 - 3.6)
-    _index(ctx, label)
-    ctx.restore()
 
 
 def _mark(ctx, kind):
@@ -595,19 +583,19 @@ def face(number):
     surface, ctx = canvas(W, H)
     if number <= 9:
         dots(ctx, number)
-        _index_at(ctx, str(number))
+        _index(ctx, str(number))
     elif number <= 18:
         bamboo(ctx, number - 9)
-        _index_at(ctx, str(number - 9))
+        _index(ctx, str(number - 9))
     elif number <= 27:
         characters(ctx, number - 18)
-        _index_at(ctx, str(number - 18))
+        _index(ctx, str(number - 18))
     elif number <= 31:
         wind(ctx, number - 28)
-        _index_at(ctx, WINDS[number - 28][1])
+        _index(ctx, WINDS[number - 28][1])
     elif number <= 34:
         dragon(ctx, number - 32)
-        _index_at(ctx, DRAGON_INDEX[number - 32])
+        _index(ctx, DRAGON_INDEX[number - 32])
     elif number <= 38:
         flower(ctx, number - 35)
         _mark(ctx, "flower")

@@ -9,7 +9,7 @@ import math
 
 import cairo
 
-from draw import (LATIN_BOLD, canvas, circle, darken, linear, mix, paint_image, radial, rgb,
+from draw import (LATIN_BOLD, canvas, circle, darken, linear, radial, rgb,
                   rounded_rect, shadowed, star_path, text_path, to_image)
 from icons import draw_icon
 
@@ -43,7 +43,7 @@ def _pressed(image, shift=2):
     return result
 
 
-def _gold_ring(ctx, cx, cy, r, width):
+def gold_ring(ctx, cx, cy, r, width):
     circle(ctx, cx, cy, r)
     ctx.set_source(linear(cx, cy - r, cx, cy + r, [(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]))
     ctx.fill()
@@ -60,7 +60,7 @@ def round_button(size, icon, fill="lacquer"):
     r = size / 2.0 - max(2.0, size * 0.05)
     cy = r + 1.0
     rim = max(2.5, size * 0.06)
-    _gold_ring(ctx, cx, cy, r, rim)
+    gold_ring(ctx, cx, cy, r, rim)
     inner = r - rim - 1.0
     circle(ctx, cx, cy, inner)
     ctx.set_source(radial(cx, cy - inner * 0.35, inner * 0.1, inner * 1.15,
@@ -133,7 +133,7 @@ def mode_button(name, caption, icon):
     ctx.restore()
     # Medallion with the mode's mark.
     mcx, mcy, mr = 62.0, y0 + bh / 2.0, 33.0
-    _gold_ring(ctx, mcx, mcy, mr, 3.0)
+    gold_ring(ctx, mcx, mcy, mr, 3.0)
     circle(ctx, mcx, mcy, mr - 4.0)
     ctx.set_source(radial(mcx, mcy - 8, 4, mr, [(0, 0xFFF8E6), (1, 0xEAD9B4)]))
     ctx.fill()
@@ -455,7 +455,7 @@ def mode_icon(icon):
     s = 72
     surface, ctx = canvas(s, s)
     c = s / 2.0
-    _gold_ring(ctx, c, c - 1, 33, 3.0)
+    gold_ring(ctx, c, c - 1, 33, 3.0)
     circle(ctx, c, c - 1, 29)
     ctx.set_source(radial(c, c - 9, 4, 32, [(0, 0xFFF8E6), (1, 0xEAD9B4)]))
     ctx.fill()

@@ -76,8 +76,9 @@ std::unique_ptr<GamePlatform> GamePlatformBuilder::build() const {
     m.playerService = &PlayerService::getInstance();
     if (!m.playerService->initialized()) m.playerService->init(*m.gameLevelService, m.levelStore, m.storage);
 
-    // The sound service follows the newest container's registry and store.
-    m.gameAssets = std::make_shared<GameAssets>();
+    // Every build gets its own registry, and the sound service follows the
+    // newest one.
+    m.gameAssets = std::make_unique<GameAssets>();
     m.soundService = &SoundService::getInstance();
     m.soundService->init(*m.storage, *m.gameAssets);
 

@@ -70,6 +70,7 @@ public:
     // The current frame: the scene drawn now (the start-up image if there is
     // no scene yet).
     Image capture();
+    // Throws std::runtime_error when the file cannot be written.
     void screenshot(const std::filesystem::path& pngPath);
 
     VirtualClock& clock() { return *_clock; }

@@ -1,19 +1,19 @@
 #include "platform/sdl/PngFile.h"
 
-#include <stb_image_write.h>
-
+#include <fstream>
 #include <stdexcept>
+#include <vector>
+
+#include "platform/render/PngCodec.h"
 
 namespace platform {
 
 void writePngFile(const Image& image, const std::filesystem::path& path) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
-        throw std::runtime_error("cannot write an empty or malformed image to " + path.string());
-    }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
+    std::vector<std::uint8_t> png = encodePng(image);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace platform

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// Throws std::runtime_error when the file cannot be written.
+// Throws std::invalid_argument for an empty or malformed image,
+// std::runtime_error when the file cannot be written.
 void writePngFile(const Image& image, const std::filesystem::path& path);
 
 }  // namespace platform

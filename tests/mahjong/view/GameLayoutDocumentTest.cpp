@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <sstream>
+
 #include "framework/view/layout/LayoutAttributes.h"
 #include "framework/view/layout/LayoutDefinition.h"
+#include "platform/xml/XmlDocument.h"
 
 using fw::LayoutAttributes;
 using fw::LayoutDefinition;
+using platform::XmlElement;
 
 namespace {
 
@@ -26,20 +31,33 @@ const std::set<std::string> ELEMENT_TYPES = {"image",      "sprite", "popupBackg
 class GameLayoutDocument : public ::testing::Test {
 protected:
     void SetUp() override {
-        _document = std::make_shared<pugi::xml_document>();
-        const std::string path = std::string(MAHJONG_SOURCE_DIR) + "/assets/layout/game.xml";
-        pugi::xml_parse_result parsed = _document->load_file(path.c_str());
-        ASSERT_TRUE(parsed) << path << ": " << parsed.description();
-        _definition.parseLayoutFile(_document);
+        std::ifstream file(std::string(MAHJONG_SOURCE_DIR) + "/assets/layout/game.xml");
+        ASSERT_TRUE(file);
+        std::stringstream text;
+        text << file.rdbuf();
+        _definition.parseLayoutFile(platform::XmlDocument::parse(text.str()).document());
     }
 
-    static pugi::xml_node findDescendant(const pugi::xml_node& parent, const std::string& name) {
-        return parent.find_node([&](const pugi::xml_node& n) { return fw::hasName(n, name); });
+    // Every element below parent, in document order.
+    static std::vector<XmlElement> descendants(const XmlElement& parent) {
+        std::vector<XmlElement> all;
+        for (const XmlElement& child : parent.children()) {
+            all.push_back(child);
+            for (XmlElement& below : descendants(child)) all.push_back(std::move(below));
+        }
+        return all;
+    }
+
+    static XmlElement findDescendant(const XmlElement& parent, const std::string& name) {
+        for (const XmlElement& e : descendants(parent)) {
+            if (fw::hasName(e, name)) return e;
+        }
+        return {};
     }
 
     // An element that the component build reaches: it and every sprite
     // between it and its component are included.
-    static bool builtWithComponent(pugi::xml_node element, const pugi::xml_node& component) {
+    static bool builtWithComponent(XmlElement element, const XmlElement& component) {
         for (; element && element != component; element = element.parent()) {
             if (!LayoutAttributes::isTrue(element, "include")) return false;
         }
@@ -54,12 +72,12 @@ protected:
     };
 
     void expectComponent(const char* componentName, const std::vector<Required>& required) {
-        pugi::xml_node component = _definition.getComponentDefinition(SCREEN, componentName);
+        XmlElement component = _definition.getComponentDefinition(SCREEN, componentName);
         for (const Required& r : required) {
             SCOPED_TRACE(std::string(componentName) + "/" + r.name);
-            pugi::xml_node element = findDescendant(component, r.name);
+            XmlElement element = findDescendant(component, r.name);
             ASSERT_TRUE(element) << "missing";
-            EXPECT_TRUE(r.types.count(element.name())) << "type " << element.name();
+            EXPECT_TRUE(r.types.count(element.tag())) << "type " << element.tag();
             if (r.included) {
                 EXPECT_TRUE(builtWithComponent(element, component)) << "not built with its component";
             }
@@ -69,7 +87,6 @@ protected:
         }
     }
 
-    std::shared_ptr<pugi::xml_document> _document;
     LayoutDefinition _definition;
 };
 
@@ -147,12 +164,12 @@ TEST_F(GameLayoutDocument, LevelScreenHasSixLevelButtonsArrowsAndBack) {
                                       {"previousPageButton", BUTTON, true, true},
                                       {"nextPageButton", BUTTON, true, true},
                                       {"backToModesButton", BUTTON, true, false}};
-    pugi::xml_node component = _definition.getComponentDefinition(SCREEN, "levelScreen");
+    XmlElement component = _definition.getComponentDefinition(SCREEN, "levelScreen");
     for (int i = 1; i <= 6; ++i) {
         std::string name = "levelButton" + std::to_string(i);
         required.push_back({name, SPRITE, true, true});
-        pugi::xml_node button = findDescendant(component, name);
-        EXPECT_STREQ(button.attribute("class").value(), "LevelButtons") << name;
+        XmlElement button = findDescendant(component, name);
+        EXPECT_EQ(button.attribute("class"), "LevelButtons") << name;
         EXPECT_TRUE(LayoutAttributes::flag(button, "touchable", false)) << name;
     }
     expectComponent("levelScreen", required);
@@ -169,26 +186,26 @@ TEST_F(GameLayoutDocument, GameScreenHasBoardButtonBarClockAndTitle) {
         required.push_back({name, BUTTON, true, true});
     }
     expectComponent("gameScreen", required);
-    pugi::xml_node component = _definition.getComponentDefinition(SCREEN, "gameScreen");
+    XmlElement component = _definition.getComponentDefinition(SCREEN, "gameScreen");
     for (const char* name : {"mahjongContainer", "smallButtonsContainer"}) {
         EXPECT_TRUE(LayoutAttributes::flag(findDescendant(component, name), "touchable", false)) << name;
     }
 }
 
 TEST_F(GameLayoutDocument, EveryPopupIsADynamicChildOfThePopupsWithItsControls) {
-    pugi::xml_node component = _definition.getComponentDefinition(SCREEN, "gamePopups");
+    XmlElement component = _definition.getComponentDefinition(SCREEN, "gamePopups");
     for (const Popup& p : popups()) {
         SCOPED_TRACE(p.name);
-        pugi::xml_node popup = _definition.getElementOfComponentDefinition(SCREEN, "gamePopups", p.name);
+        XmlElement popup = _definition.getElementOfComponentDefinition(SCREEN, "gamePopups", p.name);
         EXPECT_TRUE(LayoutAttributes::isTrue(popup, "dynamic"));
         if (LayoutAttributes::isTrue(popup, "include")) {
             EXPECT_FALSE(LayoutAttributes::flag(popup, "visible", true)) << "an included popup starts hidden";
         }
         EXPECT_TRUE(LayoutAttributes::flag(popup, "touchable", false)) << "its buttons must take taps";
         for (const std::string& name : p.buttons) {
-            pugi::xml_node button = findDescendant(popup, name);
+            XmlElement button = findDescendant(popup, name);
             ASSERT_TRUE(button) << name;
-            EXPECT_TRUE(ANY_BUTTON.count(button.name())) << name;
+            EXPECT_TRUE(ANY_BUTTON.count(button.tag())) << name;
             bool mustBeDynamic = p.name == "levelCompleted" || name.ends_with("SoundOnButtons") ||
                                  name.ends_with("SoundOffButtons");
             if (mustBeDynamic) {
@@ -196,27 +213,27 @@ TEST_F(GameLayoutDocument, EveryPopupIsADynamicChildOfThePopupsWithItsControls) 
             }
         }
         for (const auto& [name, types] : p.others) {
-            pugi::xml_node element = findDescendant(popup, name);
+            XmlElement element = findDescendant(popup, name);
             ASSERT_TRUE(element) << name;
-            EXPECT_TRUE(types.count(element.name())) << name;
+            EXPECT_TRUE(types.count(element.tag())) << name;
             EXPECT_TRUE(LayoutAttributes::isTrue(element, "dynamic")) << name;
         }
     }
     // A tap reaches a button only through touchable containers.
-    for (pugi::xpath_node found : component.select_nodes(".//button | .//buttonWithScalableBackground")) {
-        pugi::xml_node button = found.node();
-        for (pugi::xml_node up = button.parent(); up && up != component; up = up.parent()) {
+    for (const XmlElement& button : descendants(component)) {
+        if (!ANY_BUTTON.count(button.tag())) continue;
+        for (XmlElement up = button.parent(); up && up != component; up = up.parent()) {
             EXPECT_TRUE(LayoutAttributes::flag(up, "touchable", false))
-                << button.attribute("name").value() << " sits in an untouchable " << up.attribute("name").value();
+                << button.attribute("name") << " sits in an untouchable " << up.attribute("name");
         }
     }
 }
 
 TEST_F(GameLayoutDocument, DynamicNamesAreUniqueAcrossTheFourComponents) {
     std::map<std::string, int> seen;
-    pugi::xml_node screen = _definition.getScreenDefinition(SCREEN);
-    for (pugi::xpath_node n : screen.select_nodes(".//*[@dynamic='true']")) {
-        ++seen[n.node().attribute("name").value()];
+    XmlElement screen = _definition.getScreenDefinition(SCREEN);
+    for (const XmlElement& e : descendants(screen)) {
+        if (LayoutAttributes::isTrue(e, "dynamic")) ++seen[e.attribute("name")];
     }
     for (const auto& [name, count] : seen) {
         EXPECT_FALSE(name.empty()) << "a dynamic element without a name";
@@ -229,17 +246,16 @@ TEST_F(GameLayoutDocument, EveryElementIsKnownVisibleAndCoveredByTheCoverSetting
     EXPECT_GT(alpha, 0);
     EXPECT_LE(alpha, 1);
     for (const char* component : {"modeScreen", "levelScreen", "gameScreen", "gamePopups"}) {
-        pugi::xml_node definition = _definition.getComponentDefinition(SCREEN, component);
-        EXPECT_STREQ(definition.attribute("position").value(), "centre") << component;
-        for (pugi::xpath_node n : definition.select_nodes(".//*")) {
-            pugi::xml_node e = n.node();
-            std::string parent = e.parent().name();
+        XmlElement definition = _definition.getComponentDefinition(SCREEN, component);
+        EXPECT_EQ(definition.attribute("position"), "centre") << component;
+        for (const XmlElement& e : descendants(definition)) {
+            std::string parent = e.parent().tag();
             bool stateChild = parent == "button" || parent == "buttonWithScalableBackground" || parent == "textField";
             if (stateChild) continue;
-            SCOPED_TRACE(std::string(component) + ": <" + e.name() + " name=\"" + e.attribute("name").value() + "\">");
-            EXPECT_TRUE(ELEMENT_TYPES.count(e.name())) << "not an element type";
+            SCOPED_TRACE(std::string(component) + ": <" + e.tag() + " name=\"" + e.attribute("name") + "\">");
+            EXPECT_TRUE(ELEMENT_TYPES.count(e.tag())) << "not an element type";
             // Without alpha an element is built fully transparent.
-            EXPECT_TRUE(e.attribute("alpha")) << "no alpha: it would be invisible";
+            EXPECT_TRUE(e.hasAttribute("alpha")) << "no alpha: it would be invisible";
         }
     }
 }

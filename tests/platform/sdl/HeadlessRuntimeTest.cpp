@@ -1,13 +1,15 @@
 #include "platform/sdl/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
 #include "platform/loop/AppLifecycle.h"
+#include "platform/render/PngCodec.h"
 #include "platform/time/Timer.h"
 #include "support/QuadScene.h"
 
@@ -54,14 +56,11 @@ TEST_F(HeadlessTest, RendersTheSceneToAPngCheckedByPixelProbes) {
 
     auto path = std::filesystem::path(MAHJONG_BINARY_DIR) / "headless-probe.png";
     runtime.screenshot(path);
-    int w = 0, h = 0, n = 0;
-    unsigned char* png = stbi_load(path.c_str(), &w, &h, &n, 4);
-    ASSERT_TRUE(png);
-    ASSERT_EQ(w, 320);
-    ASSERT_EQ(h, 240);
-    platform::Image image(w, h);
-    image.rgba.assign(png, png + w * h * 4);
-    stbi_image_free(png);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), {}};
+    platform::Image image = platform::decodeImage(png);
+    ASSERT_EQ(image.width, 320);
+    ASSERT_EQ(image.height, 240);
 
     expectNear(image.pixel(5, 5), Color::rgb(0x202020));
     expectNear(image.pixel(20, 20), Color::rgb(0xff0000));
@@ -249,6 +248,10 @@ TEST_F(HeadlessTest, NotificationsPostedFromAnotherThreadRunOnTheLoop) {
     EXPECT_EQ(ranOn, std::thread::id());
     runtime.advance(0);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(HeadlessTest, AScreenshotThatCannotBeWrittenFails) {
+    EXPECT_THROW(runtime.screenshot("/nonexistent-folder/shot.png"), std::runtime_error);
 }
 
 TEST_F(HeadlessTest, InstallsItsVirtualClockAndDummyAudio) {

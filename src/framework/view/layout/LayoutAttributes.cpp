@@ -91,24 +91,24 @@ std::uint32_t LayoutAttributes::parseColour(std::string_view text) {
     return static_cast<std::uint32_t>(wrapped);
 }
 
-double LayoutAttributes::number(const pugi::xml_node& element, const char* name) {
-    return parseNumber(element.attribute(name).value());
+double LayoutAttributes::number(const platform::XmlElement& element, std::string_view name) {
+    return parseNumber(element.attribute(name));
 }
 
-bool LayoutAttributes::flag(const pugi::xml_node& element, const char* name, bool defaultValue) {
-    return parseFlag(element.attribute(name).value(), defaultValue);
+bool LayoutAttributes::flag(const platform::XmlElement& element, std::string_view name, bool defaultValue) {
+    return parseFlag(element.attribute(name), defaultValue);
 }
 
-std::uint32_t LayoutAttributes::colour(const pugi::xml_node& element, const char* name) {
-    return parseColour(element.attribute(name).value());
+std::uint32_t LayoutAttributes::colour(const platform::XmlElement& element, std::string_view name) {
+    return parseColour(element.attribute(name));
 }
 
-std::string LayoutAttributes::text(const pugi::xml_node& element, const char* name) {
-    return element.attribute(name).value();
+std::string LayoutAttributes::text(const platform::XmlElement& element, std::string_view name) {
+    return element.attribute(name);
 }
 
-bool LayoutAttributes::isTrue(const pugi::xml_node& element, const char* name) {
-    return std::string_view(element.attribute(name).value()) == "true";
+bool LayoutAttributes::isTrue(const platform::XmlElement& element, std::string_view name) {
+    return element.attribute(name) == "true";
 }
 
 }  // namespace fw

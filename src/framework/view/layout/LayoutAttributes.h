@@ -5,11 +5,10 @@
 // "True" or "yes" from silently meaning something.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include <pugixml.hpp>
+#include "platform/xml/XmlElement.h"
 
 namespace fw {
 
@@ -23,12 +22,13 @@ public:
     // A number taken as an unsigned 32-bit integer (0xRRGGBB); NaN reads 0.
     static std::uint32_t parseColour(std::string_view text);
 
-    static double number(const pugi::xml_node& element, const char* name);
-    static bool flag(const pugi::xml_node& element, const char* name, bool defaultValue);
-    static std::uint32_t colour(const pugi::xml_node& element, const char* name);
-    static std::string text(const pugi::xml_node& element, const char* name);
-    // The value of "include" or "dynamic": whether the attribute is "true".
-    static bool isTrue(const pugi::xml_node& element, const char* name);
+    // An absent attribute reads as an empty one.
+    static double number(const platform::XmlElement& element, std::string_view name);
+    static bool flag(const platform::XmlElement& element, std::string_view name, bool defaultValue);
+    static std::uint32_t colour(const platform::XmlElement& element, std::string_view name);
+    static std::string text(const platform::XmlElement& element, std::string_view name);
+    // Whether the attribute is "true": how include and dynamic are read.
+    static bool isTrue(const platform::XmlElement& element, std::string_view name);
 };
 
 }  // namespace fw

@@ -10,32 +10,33 @@
 
 #include <pugixml.hpp>
 
+#include "platform/xml/XmlElement.h"
+
 namespace fw {
 
 class LayoutDefinition {
 public:
-    // Keeps the document; a later call replaces it.
+    // Keeps the document (as GameAssets::getGameXml hands it out); a later
+    // call replaces it.
     void parseLayoutFile(std::shared_ptr<const pugi::xml_document> definition);
 
     // The first setting of that tag across the settings blocks, in document order.
-    pugi::xml_node getSettings(std::string_view setting) const;
-    pugi::xml_node getScreenDefinition(std::string_view screenName) const;
+    platform::XmlElement getSettings(std::string_view setting) const;
+    platform::XmlElement getScreenDefinition(std::string_view screenName) const;
     // Screens of the same name are searched in turn, so a component may sit
     // in any of them.
-    pugi::xml_node getComponentDefinition(std::string_view screenName, std::string_view componentName) const;
+    platform::XmlElement getComponentDefinition(std::string_view screenName, std::string_view componentName) const;
     // Direct children of the component only: elements nested in a sprite
     // are reached through the registry of named objects instead.
-    pugi::xml_node getElementOfComponentDefinition(std::string_view screenName, std::string_view componentName,
-                                                   std::string_view childName) const;
+    platform::XmlElement getElementOfComponentDefinition(std::string_view screenName, std::string_view componentName,
+                                                         std::string_view childName) const;
 
 private:
-    pugi::xml_node root() const;
-
-    std::shared_ptr<const pugi::xml_document> _definition;
+    platform::XmlElement _root;
 };
 
 // Whether the element carries a name attribute equal to name; an element
 // without one never matches.
-bool hasName(const pugi::xml_node& element, std::string_view name);
+bool hasName(const platform::XmlElement& element, std::string_view name);
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/view/layout/LayoutAttributes.h"
+#include "platform/xml/XmlDocument.h"
 
 using fw::LayoutAttributes;
 
@@ -63,9 +64,8 @@ TEST(LayoutAttributes, ReadsColoursAsUnsigned32BitNumbers) {
 }
 
 TEST(LayoutAttributes, AbsentAttributesTakeTheirDefaults) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(R"(<image x="0x10" visible="" include="TRUE" name="a b"/>)"));
-    pugi::xml_node e = doc.document_element();
+    platform::XmlDocument doc = platform::XmlDocument::parse(R"(<image x="0x10" visible="" include="TRUE" name="a b"/>)");
+    platform::XmlElement e = doc.root();
     EXPECT_EQ(LayoutAttributes::number(e, "x"), 16);
     EXPECT_EQ(LayoutAttributes::number(e, "alpha"), 0);  // no alpha: transparent
     EXPECT_TRUE(LayoutAttributes::flag(e, "visible", true));

@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "framework/view/layout/LayoutDefinition.h"
+#include "platform/xml/XmlDocument.h"
 
 using fw::LayoutDefinition;
 
 namespace {
 
 LayoutDefinition definitionOf(const char* xml) {
-    auto document = std::make_shared<pugi::xml_document>();
-    EXPECT_TRUE(document->load_string(xml));
     LayoutDefinition definition;
-    definition.parseLayoutFile(document);
+    definition.parseLayoutFile(platform::XmlDocument::parse(xml).document());
     return definition;
 }
 
@@ -47,11 +45,11 @@ const char* const TWO_SCREENS = R"(
 
 TEST(LayoutDefinition, FindsSettingsScreensComponentsAndElementsAcrossRepeatedBlocks) {
     LayoutDefinition d = definitionOf(TWO_SCREENS);
-    EXPECT_STREQ(d.getSettings("popupBlackCover").attribute("alpha").value(), "0.7");
-    EXPECT_STREQ(d.getScreenDefinition("game").name(), "screen");
-    EXPECT_STREQ(d.getComponentDefinition("game", "gamePopups").parent().name(), "anything");
-    EXPECT_STREQ(d.getElementOfComponentDefinition("game", "gamePopups", "levelCompleted").name(), "sprite");
-    EXPECT_STREQ(d.getElementOfComponentDefinition("game", "modeScreen", "Background").name(), "image");
+    EXPECT_EQ(d.getSettings("popupBlackCover").attribute("alpha"), "0.7");
+    EXPECT_EQ(d.getScreenDefinition("game").tag(), "screen");
+    EXPECT_EQ(d.getComponentDefinition("game", "gamePopups").parent().tag(), "anything");
+    EXPECT_EQ(d.getElementOfComponentDefinition("game", "gamePopups", "levelCompleted").tag(), "sprite");
+    EXPECT_EQ(d.getElementOfComponentDefinition("game", "modeScreen", "Background").tag(), "image");
 }
 
 TEST(LayoutDefinition, EachLookupThatFindsNothingNamesWhatItLookedFor) {
@@ -86,9 +84,7 @@ TEST(LayoutDefinition, WithoutSettingsBlocksOrDocumentEveryLookupFails) {
 
 TEST(LayoutDefinition, ALaterDocumentReplacesTheFirst) {
     LayoutDefinition d = definitionOf(TWO_SCREENS);
-    auto next = std::make_shared<pugi::xml_document>();
-    ASSERT_TRUE(next->load_string(R"(<layout><screen name="other"/></layout>)"));
-    d.parseLayoutFile(next);
-    EXPECT_STREQ(d.getScreenDefinition("other").name(), "screen");
+    d.parseLayoutFile(platform::XmlDocument::parse(R"(<layout><screen name="other"/></layout>)").document());
+    EXPECT_EQ(d.getScreenDefinition("other").tag(), "screen");
     EXPECT_THROW(d.getScreenDefinition("game"), std::runtime_error);
 }

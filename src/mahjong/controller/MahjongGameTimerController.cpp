@@ -1,0 +1,54 @@
+#include "mahjong/controller/MahjongGameTimerController.h"
+
+#include "framework/date/ConvertMsToTime.h"
+#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/model/domain/MahjongGameModes.h"
+#include "mahjong/model/domain/MahjongProperty.h"
+
+namespace mj {
+
+MahjongGameTimerController::MahjongGameTimerController(fw::GameEngine& game, LayoutComponentAccess& mainComponent)
+    : _game(game), _mainComponent(mainComponent), _timer(TICK_MS, [this] { tick(); }) {}
+
+void MahjongGameTimerController::initialize() {
+    show(0);
+    _totalSeconds = 0;
+    // A level started while the clock still runs gets its first tick a full
+    // second after the start, like any other.
+    _timer.stop();
+    _timer.start();
+}
+
+void MahjongGameTimerController::start() { _timer.start(); }
+
+void MahjongGameTimerController::stop() { _timer.stop(); }
+
+void MahjongGameTimerController::reset() { _timer.reset(); }
+
+void MahjongGameTimerController::addPenalty(int seconds) { _totalSeconds += seconds; }
+
+void MahjongGameTimerController::tick() {
+    const std::string mode = _game.read(MahjongProperty::MODE).toText();
+    ++_totalSeconds;
+    const bool race = mode == MahjongGameModes::RACE;
+    show(race ? RACE_TIME - _totalSeconds : _totalSeconds);
+    if (race && _totalSeconds > RACE_TIME) {
+        show(0);
+        _timer.stop();
+        if (_outOfTimeCallback) _outOfTimeCallback();
+    } else if (mode == MahjongGameModes::CHASE && _totalSeconds % CHASE_TIMEOUT == 0) {
+        // The count is at least 1 here, so a multiple is never zero.
+        if (_undoCallback) _undoCallback();
+    }
+}
+
+void MahjongGameTimerController::show(int seconds) {
+    // A penalty can push the RACE count past the limit between ticks; the
+    // tick that notices it shows "00:00", never a negative time.
+    const int shown = seconds < 0 ? 0 : seconds;
+    _mainComponent.setText(GameScreenNames::TIMER, fw::ConvertMsToTime::getDuration(std::int64_t{shown} * 1000,
+                                                                     fw::ConvertMsToTime::SHOW_COLON)
+                                      .string);
+}
+
+}  // namespace mj

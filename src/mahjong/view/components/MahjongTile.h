@@ -1,0 +1,60 @@
+#pragma once
+// One tile on the board: a toggle button whose background shows its state
+// (normal, disabled, selected), with its face on top and, while it is part
+// of a hint, the selected background as a highlight between the two. In the
+// MEMORY mode the face shows only while the tile is selected. It carries the
+// face number and the anchor cell, which the board controller reads back.
+
+#include <memory>
+#include <string>
+
+#include "platform/controls/ToggleButton.h"
+#include "platform/display/Picture.h"
+#include "platform/display/Texture.h"
+
+namespace mj {
+
+class MahjongTile : public platform::ToggleButton {
+public:
+    using TexturePtr = std::shared_ptr<const platform::Texture>;
+
+    // Lays the tile out at once: it has the background's size from the start.
+    MahjongTile(TexturePtr texture, TexturePtr disabledStateTexture, TexturePtr selectedStateTexture,
+                TexturePtr patternTexture, int state, bool isMemoryMode = false);
+
+    // The normal background; board construction takes the tile step from its size.
+    const TexturePtr& texture() const { return _texture; }
+    // The face, 1 to 42.
+    int state() const { return _state; }
+    bool isMemoryMode() const { return _isMemoryMode; }
+
+    int layer() const { return _layer; }
+    void setLayer(int layer) { _layer = layer; }
+    int row() const { return _row; }
+    void setRow(int row) { _row = row; }
+    int column() const { return _column; }
+    void setColumn(int column) { _column = column; }
+
+    bool isHint() const { return _isHint; }
+    void setIsHint(bool isHint);
+
+    // Whether the face picture is part of what is drawn now.
+    bool faceShown() const { return currentIcon() != nullptr; }
+
+    std::string toString() const;
+
+private:
+    TexturePtr _texture;
+    TexturePtr _disabledStateTexture;
+    TexturePtr _selectedStateTexture;
+    TexturePtr _patternTexture;
+    int _state;
+    bool _isMemoryMode;
+    int _layer = 0;
+    int _row = 0;
+    int _column = 0;
+    bool _isHint = false;
+    std::shared_ptr<platform::Picture> _hintHighlight;
+};
+
+}  // namespace mj

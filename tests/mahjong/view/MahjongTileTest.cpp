@@ -1,0 +1,108 @@
+// The tile view: background and face by state and selection, the MEMORY
+// mode's hidden faces, and the hint highlight.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../controller/GameScreens.h"
+#include "../controller/TileTouch.h"
+#include "mahjong/view/components/MahjongTile.h"
+
+namespace {
+
+using platform::ButtonState;
+
+struct Tile : ::testing::Test {
+    std::shared_ptr<const platform::TextureAtlas> atlas = test::gameAtlas();
+    std::shared_ptr<const platform::Texture> normal = atlas->getTexture("game/screens/mainScreen/mahjong/state_normal");
+    std::shared_ptr<const platform::Texture> disabled = atlas->getTexture("game/screens/mainScreen/mahjong/state_disabled");
+    std::shared_ptr<const platform::Texture> selected = atlas->getTexture("game/screens/mainScreen/mahjong/state_selected");
+    std::shared_ptr<const platform::Texture> face = atlas->getTexture("game/screens/mainScreen/mahjong/pattern_12");
+
+    std::shared_ptr<mj::MahjongTile> make(bool memory) {
+        auto tile = std::make_shared<mj::MahjongTile>(normal, disabled, selected, face, 12, memory);
+        tile->setIsToggle(true);
+        return tile;
+    }
+    static std::shared_ptr<const platform::Texture> background(const mj::MahjongTile& tile) {
+        return std::dynamic_pointer_cast<platform::Picture>(tile.currentSkin())->texture();
+    }
+};
+
+TEST_F(Tile, HasTheBackgroundsSizeAtOnceAndNamesItself) {
+    auto tile = make(false);
+    EXPECT_EQ(tile->width(), 58);
+    EXPECT_EQ(tile->height(), 72);
+    EXPECT_EQ(tile->texture(), normal);
+    EXPECT_EQ(tile->state(), 12);
+    tile->setLayer(0);
+    tile->setRow(4);
+    tile->setColumn(6);
+    EXPECT_EQ(tile->toString(), "MahjongTile{_state=12,_layer=0,_row=4,_column=6}");
+}
+
+TEST_F(Tile, EnabledShowsNormalBackgroundAndFaceAlsoWhilePressed) {
+    auto tile = make(false);
+    EXPECT_EQ(background(*tile), normal);
+    EXPECT_TRUE(tile->faceShown());
+    test::touch(*tile, platform::TouchPhase::Began);
+    EXPECT_EQ(tile->currentState(), ButtonState::Down);
+    EXPECT_EQ(background(*tile), normal);
+    EXPECT_TRUE(tile->faceShown());
+    test::touch(*tile, platform::TouchPhase::Ended);
+    EXPECT_TRUE(tile->isSelected());
+    EXPECT_EQ(background(*tile), selected);
+    EXPECT_TRUE(tile->faceShown());
+}
+
+TEST_F(Tile, DisabledShowsDisabledBackgroundWithItsFaceAndTakesNoTaps) {
+    auto tile = make(false);
+    tile->setEnabled(false);
+    int taps = 0;
+    tile->addEventListener(platform::Event::TRIGGERED, [&](platform::Event&) { ++taps; });
+    EXPECT_EQ(background(*tile), disabled);
+    EXPECT_TRUE(tile->faceShown());
+    test::tap(*tile);
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(tile->isSelected());
+
+    tile->setSelected(true);
+    EXPECT_EQ(background(*tile), selected) << "a selected tile shows the selected background in every state";
+}
+
+TEST_F(Tile, MemoryModeShowsTheFaceOnlyWhileSelected) {
+    auto tile = make(true);
+    EXPECT_FALSE(tile->faceShown());
+    test::tap(*tile);
+    EXPECT_TRUE(tile->isSelected());
+    EXPECT_TRUE(tile->faceShown());
+    test::tap(*tile);
+    EXPECT_FALSE(tile->faceShown());
+    tile->setEnabled(false);
+    EXPECT_FALSE(tile->faceShown()) << "enabled or not";
+}
+
+TEST_F(Tile, HintHighlightLiesBetweenBackgroundAndFaceAndChangesNothingElse) {
+    for (bool memory : {false, true}) {
+        auto tile = make(memory);
+        const auto skin = tile->currentSkin();
+        const bool face = tile->faceShown();
+        tile->setIsHint(true);
+        EXPECT_TRUE(tile->isHint());
+        // Background, highlight, and the face on top when it shows.
+        const auto highlight = tile->getChildAt(1);
+        EXPECT_TRUE(highlight->visible());
+        EXPECT_EQ(std::dynamic_pointer_cast<platform::Picture>(highlight)->texture(), selected);
+        EXPECT_EQ(tile->getChildAt(0), skin);
+        if (face) {
+            EXPECT_EQ(tile->getChildAt(tile->numChildren() - 1), tile->currentIcon());
+        }
+
+        tile->setIsHint(false);
+        EXPECT_FALSE(highlight->visible());
+        EXPECT_EQ(tile->currentSkin(), skin);
+        EXPECT_EQ(tile->faceShown(), face);
+    }
+}
+
+}  // namespace
