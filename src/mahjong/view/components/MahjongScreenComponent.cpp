@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/view/layout/LayoutAttributes.h"
 #include "platform/display/Picture.h"
 #include "platform/display/TextField.h"
 
@@ -28,8 +29,22 @@ void MahjongScreenComponent::finishSetUp() {
         // Centred on the middle of the design, however wide the art is; its
         // y stays where the document puts it.
         background->setX(512 - background->width() / 2);
+        recentre();
     }
     addEventListener(platform::Event::TRIGGERED, [this](platform::Event& event) { onClick(event); });
+}
+
+void MahjongScreenComponent::recentre() {
+    // The base places a centred component by its width as if its content
+    // began at its left edge. A background wider than the design, centred
+    // on design x 512, reaches out on both sides, and placing by the width
+    // alone would push the whole screen left; the middle of the bounds goes
+    // to the middle of the stage instead, which is the same for content
+    // within the design.
+    const auto definition = layoutBuilder().getComponentDefinition(screenName(), componentName());
+    if (fw::LayoutAttributes::text(definition, "position") != HCentre) return;
+    const platform::Rectangle bounds = getBounds(this);
+    setX(stageWidth() / 2 - (bounds.x + bounds.width / 2) * scaleX());
 }
 
 void MahjongScreenComponent::onClick(platform::Event& event) {

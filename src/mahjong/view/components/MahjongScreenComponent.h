@@ -46,9 +46,11 @@ public:
     // control's name, if the component routes that kind of control.
     void onClick(platform::Event& event);
 
-    // The component's own visibility (which screen is shown), beside the
-    // visibility of its named objects above.
+    // The component's own visibility (which screen is shown) and place,
+    // beside those of its named objects above.
     using platform::DisplayObject::setVisible;
+    using platform::DisplayObject::setX;
+    using platform::DisplayObject::x;
 
 protected:
     // backgroundName: the background image to centre, or nullptr for none.
@@ -63,6 +65,7 @@ protected:
 
 private:
     void finishSetUp();
+    void recentre();
     platform::DisplayObject& object(std::string_view name) const;
 
     const char* _backgroundName;
