@@ -48,10 +48,10 @@ public:
         std::shared_ptr<Randomizer> randomizer;
         std::unique_ptr<GameStateStorage> gameStateStorage;
         PlayerService* playerService = nullptr;
-        std::unique_ptr<GameAssets> gameAssets;
         SoundService* soundService = nullptr;
         DailyBonusService* dailyBonusService = nullptr;
         std::shared_ptr<DailyBonusVariation> dailyBonusVariation;
+        std::shared_ptr<GameAssets> gameAssets;
         std::shared_ptr<ConnectivityService> connectivityService;
         GameLevelService* gameLevelService = nullptr;
     };
@@ -62,9 +62,9 @@ public:
 
     // Binds the stores to the game's names, in this order: opens the store,
     // sets the game state's key, loads (or first writes) the statistics, sets
-    // the game level's key, hands the asset registry the game's catalogue.
-    // The store must be open before the statistics are read, and only the
-    // first opening per process counts.
+    // the game level's key, and gives the asset registry the game's
+    // catalogue. The store must be open before the statistics are read, and
+    // only the first opening per process counts.
     void init(const std::string& storageReference, const std::string& gameStateStorageReference,
               const std::string& gameStatisticsStorageReference, const std::string& gameLevelStorageReference,
               std::shared_ptr<EmbeddedAssets> embeddedAssets);
@@ -83,12 +83,12 @@ public:
     Randomizer& randomizer() const { return *_m.randomizer; }
     GameStateStorage& gameStateStorage() const { return *_m.gameStateStorage; }
     PlayerService& playerService() const { return *_m.playerService; }
-    GameAssets& gameAssets() const { return *_m.gameAssets; }
     SoundService& soundService() const { return *_m.soundService; }
     DailyBonusService& dailyBonusService() const { return *_m.dailyBonusService; }
     // None unless the game supplied one.
     DailyBonusVariation* dailyBonusVariation() const { return _m.dailyBonusVariation.get(); }
     ConnectivityService* connectivityService() const { return _m.connectivityService.get(); }
+    GameAssets& gameAssets() const { return *_m.gameAssets; }
     GameLevelService& gameLevelService() const { return *_m.gameLevelService; }
 
 private:

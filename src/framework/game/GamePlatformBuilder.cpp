@@ -76,9 +76,8 @@ std::unique_ptr<GamePlatform> GamePlatformBuilder::build() const {
     m.playerService = &PlayerService::getInstance();
     if (!m.playerService->initialized()) m.playerService->init(*m.gameLevelService, m.levelStore, m.storage);
 
-    // Every build gets its own registry, and the sound service follows the
-    // newest one.
-    m.gameAssets = std::make_unique<GameAssets>();
+    // The sound service follows the newest container's registry and store.
+    m.gameAssets = std::make_shared<GameAssets>();
     m.soundService = &SoundService::getInstance();
     m.soundService->init(*m.storage, *m.gameAssets);
 

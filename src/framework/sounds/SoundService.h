@@ -28,8 +28,7 @@ public:
     // Starts listening for the application's activation changes.
     SoundService();
 
-    // Keeps both; they must outlive the service's use. Every container build
-    // calls it, so the newest asset registry is the one played from.
+    // Keeps both; they must outlive the service's use. Called once.
     void init(Storage& storageService, GameAssets& gameAssets);
     bool initialized() const { return _storageService != nullptr; }
 

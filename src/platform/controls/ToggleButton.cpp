@@ -15,7 +15,6 @@ void ToggleButton::setDefaultSkin(std::shared_ptr<DisplayObject> skin) {
 
 void ToggleButton::setDefaultSelectedSkin(std::shared_ptr<DisplayObject> skin) {
     _defaultSelectedSkin = std::move(skin);
-    _hasDefaultSelectedSkin = static_cast<bool>(_defaultSelectedSkin);
     refresh();
 }
 
@@ -35,7 +34,6 @@ void ToggleButton::setDefaultIcon(std::shared_ptr<DisplayObject> icon) {
 
 void ToggleButton::setDefaultSelectedIcon(std::shared_ptr<DisplayObject> icon) {
     _defaultSelectedIcon = std::move(icon);
-    _hasDefaultSelectedIcon = static_cast<bool>(_defaultSelectedIcon);
     refresh();
 }
 
@@ -66,8 +64,8 @@ const std::shared_ptr<DisplayObject>* ToggleButton::pick(const Slot& slots,
 }
 
 void ToggleButton::refresh() {
-    const auto* skin = pick(_skins, _hasDefaultSelectedSkin ? &_defaultSelectedSkin : nullptr, &_defaultSkin);
-    const auto* icon = pick(_icons, _hasDefaultSelectedIcon ? &_defaultSelectedIcon : nullptr, &_defaultIcon);
+    const auto* skin = pick(_skins, _defaultSelectedSkin ? &_defaultSelectedSkin : nullptr, &_defaultSkin);
+    const auto* icon = pick(_icons, _defaultSelectedIcon ? &_defaultSelectedIcon : nullptr, &_defaultIcon);
     std::shared_ptr<DisplayObject> newSkin = skin ? *skin : nullptr, newIcon = icon ? *icon : nullptr;
 
     if (newSkin != _currentSkin) {

@@ -73,7 +73,6 @@ private:
 
     Slot _skins, _icons;
     std::shared_ptr<DisplayObject> _defaultSkin, _defaultSelectedSkin, _defaultIcon, _defaultSelectedIcon;
-    bool _hasDefaultSelectedSkin = false, _hasDefaultSelectedIcon = false;
     std::shared_ptr<DisplayObject> _currentSkin, _currentIcon;
     ButtonState _state = ButtonState::Up;
     bool _enabled = true, _toggle = false, _selected = false, _releasedOutside = false;

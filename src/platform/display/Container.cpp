@@ -17,9 +17,8 @@ DisplayObject& Container::addChild(std::shared_ptr<DisplayObject> child) {
 
 DisplayObject& Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) throw std::invalid_argument("Cannot add a null child");
-    if (child.get() == this) throw std::invalid_argument("A container cannot be added to itself");
-    if (auto* asContainer = dynamic_cast<Container*>(child.get()); asContainer && asContainer->contains(*this)) {
-        throw std::invalid_argument("A container cannot be added to its own descendant");
+    for (const DisplayObject* o = this; o; o = o->_parent) {
+        if (o == child.get()) throw std::invalid_argument("A container cannot be added to itself or its own descendant");
     }
     if (index < 0 || index > numChildren()) throw std::out_of_range("Invalid child index");
     if (child->_parent == this) {

@@ -17,35 +17,33 @@ struct DisplayObject::ListenerEntry {
 
 DisplayObject::~DisplayObject() = default;
 
-#define PLATFORM_SET_AND_REDRAW(field, value) \
-    do {                                      \
-        if (field != (value)) {               \
-            field = (value);                  \
-            setRequiresRedraw();              \
-        }                                     \
-    } while (false)
+template <class T>
+void DisplayObject::assign(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    setRequiresRedraw();
+}
 
-void DisplayObject::setX(double v) { PLATFORM_SET_AND_REDRAW(_x, v); }
-void DisplayObject::setY(double v) { PLATFORM_SET_AND_REDRAW(_y, v); }
+void DisplayObject::setX(double v) { assign(_x, v); }
+void DisplayObject::setY(double v) { assign(_y, v); }
 void DisplayObject::setPosition(double x, double y) {
     setX(x);
     setY(y);
 }
-void DisplayObject::setPivotX(double v) { PLATFORM_SET_AND_REDRAW(_pivotX, v); }
-void DisplayObject::setPivotY(double v) { PLATFORM_SET_AND_REDRAW(_pivotY, v); }
-void DisplayObject::setScaleX(double v) { PLATFORM_SET_AND_REDRAW(_scaleX, v); }
-void DisplayObject::setScaleY(double v) { PLATFORM_SET_AND_REDRAW(_scaleY, v); }
+void DisplayObject::setPivotX(double v) { assign(_pivotX, v); }
+void DisplayObject::setPivotY(double v) { assign(_pivotY, v); }
+void DisplayObject::setScaleX(double v) { assign(_scaleX, v); }
+void DisplayObject::setScaleY(double v) { assign(_scaleY, v); }
 void DisplayObject::setScale(double v) {
     setScaleX(v);
     setScaleY(v);
 }
-void DisplayObject::setRotation(double v) { PLATFORM_SET_AND_REDRAW(_rotation, v); }
-void DisplayObject::setAlpha(double v) { PLATFORM_SET_AND_REDRAW(_alpha, std::clamp(v, 0.0, 1.0)); }
-void DisplayObject::setVisible(bool v) { PLATFORM_SET_AND_REDRAW(_visible, v); }
+void DisplayObject::setRotation(double v) { assign(_rotation, v); }
+void DisplayObject::setAlpha(double v) { assign(_alpha, std::clamp(v, 0.0, 1.0)); }
+void DisplayObject::setVisible(bool v) { assign(_visible, v); }
 // Touchability changes nothing on screen.
 void DisplayObject::setTouchable(bool v) { _touchable = v; }
 
-#undef PLATFORM_SET_AND_REDRAW
 
 double DisplayObject::width() const { return getBounds(_parent).width; }
 double DisplayObject::height() const { return getBounds(_parent).height; }

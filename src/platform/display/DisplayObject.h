@@ -146,6 +146,9 @@ protected:
 private:
     friend class Container;
     struct ListenerEntry;
+    // Sets a property, and asks for a redraw only if it really changed.
+    template <class T>
+    void assign(T& field, T value);
 
     double _x = 0, _y = 0, _pivotX = 0, _pivotY = 0;
     double _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;

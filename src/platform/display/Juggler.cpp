@@ -32,7 +32,6 @@ void Juggler::clear() {
 }
 
 void Juggler::advanceTime(double seconds) {
-    _elapsed += seconds;
     size_t count = _objects.size();
     for (size_t i = 0; i < count; ++i) {
         if (auto p = _objects[i].lock()) p->advanceTime(seconds);

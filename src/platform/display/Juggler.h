@@ -24,11 +24,9 @@ public:
     bool isAnimating() const;
     // Live entries.
     int size() const;
-    double elapsedTime() const { return _elapsed; }
 
 private:
     std::vector<std::weak_ptr<Animatable>> _objects;
-    double _elapsed = 0;
 };
 
 }  // namespace platform

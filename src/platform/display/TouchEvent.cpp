@@ -7,10 +7,10 @@ namespace platform {
 Point TouchEvent::getLocation(const DisplayObject& space) const { return space.globalToLocal(globalLocation()); }
 
 bool TouchEvent::isOver(const DisplayObject& object) const {
-    if (!_under) return false;
-    if (_under == &object) return true;
-    auto* container = dynamic_cast<const Container*>(&object);
-    return container && container->contains(*_under);
+    for (const DisplayObject* o = _under; o; o = o->parent()) {
+        if (o == &object) return true;
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -46,9 +46,12 @@ struct Amounts : fw::DailyBonusVariation {
     std::string fourHourlyBonusText() const override { return ""; }
 };
 
-struct EmptyCatalogue : fw::EmbeddedAssets {
+// A catalogue with nothing but a layout document.
+struct OnlyLayout : fw::EmbeddedAssets {
     std::shared_ptr<const pugi::xml_document> gameXml() const override {
-        return std::make_shared<pugi::xml_document>();
+        auto document = std::make_shared<pugi::xml_document>();
+        document->load_string("<layout/>");
+        return document;
     }
     std::vector<fw::GameTexture> gameBitmaps() const override { return {}; }
     std::vector<fw::GameTexture> gameTextures() const override { return {}; }
@@ -69,8 +72,6 @@ TEST(GamePlatformBuilder, Defaults) {
     EXPECT_EQ(&platform->balanceService(), &fw::BalanceService::getInstance());
     EXPECT_EQ(&platform->gameStatisticsProcessor(), &fw::GameStatisticsProcessor::getInstance());
     EXPECT_EQ(&platform->achievementPublisher(), &fw::AchievementPublisher::getInstance());
-    EXPECT_EQ(&platform->soundService(), &fw::SoundService::getInstance());
-    EXPECT_TRUE(platform->soundService().initialized());
     EXPECT_EQ(&platform->reportingService(), &fw::ReportingService::getInstance());
     EXPECT_EQ(&platform->playerService(), &fw::PlayerService::getInstance());
     EXPECT_EQ(&platform->dailyBonusService(), &fw::DailyBonusService::getInstance());
@@ -118,7 +119,7 @@ TEST(GamePlatformBuilder, SuppliedInputsAreUsed) {
     EXPECT_EQ(reports->read(), std::vector<std::string>{"r"});
 
     // Every store of the container writes to the supplied store.
-    platform->init(STORE, STATE, STATISTICS, LEVELS, std::make_shared<EmptyCatalogue>());
+    platform->init(STORE, STATE, STATISTICS, LEVELS, nullptr);
     EXPECT_EQ(storage->name, STORE);
     platform->balanceService().credit(fw::BigDecimal(5));
     platform->bonusBankService().add(fw::BigDecimal(2));
@@ -132,7 +133,7 @@ TEST(GamePlatformBuilder, SuppliedInputsAreUsed) {
 
 TEST(GamePlatform, InitBindsTheStoresInOrder) {
     auto platform = fw::GamePlatformBuilder().build();
-    platform->init(STORE, STATE, STATISTICS, LEVELS, std::make_shared<EmptyCatalogue>());
+    platform->init(STORE, STATE, STATISTICS, LEVELS, nullptr);
     auto& storage = fw::DefaultLocalStorage::getInstance();
     EXPECT_EQ(storage.name(), std::optional<std::string>(STORE));
     EXPECT_TRUE(storage.read(STATISTICS).isMap()) << "a fresh install writes an empty statistics map";
@@ -147,12 +148,27 @@ TEST(GamePlatform, InitBindsTheStoresInOrder) {
     }
 }
 
+TEST(GamePlatform, TheSoundServiceAndTheAssetRegistryFollowTheNewestContainer) {
+    auto firstStorage = std::make_shared<MemoryStorage>();
+    auto first = fw::GamePlatformBuilder().withStorage(firstStorage).build();
+    EXPECT_EQ(&first->soundService(), &fw::SoundService::getInstance());
+    firstStorage->save(fw::SoundService::SOUND_SETTING, "OFF");
+    EXPECT_TRUE(first->soundService().isSoundOff());
+
+    auto second = fw::GamePlatformBuilder().withStorage(std::make_shared<MemoryStorage>()).build();
+    EXPECT_NE(&second->gameAssets(), &first->gameAssets());
+    EXPECT_FALSE(second->soundService().isSoundOff()) << "the second container's store has no setting";
+
+    second->init(STORE, STATE, STATISTICS, LEVELS, std::make_shared<OnlyLayout>());
+    EXPECT_STREQ(second->gameAssets().getGameXml()->document_element().name(), "layout");
+}
+
 TEST(GamePlatformBuilder, ASecondContainerSharesTheServicesAndKeepsTheirFirstInitialisation) {
     auto firstStorage = std::make_shared<MemoryStorage>();
     auto firstReports = std::make_shared<fw::InMemoryReportingStorage>();
     auto first = fw::GamePlatformBuilder().withStorage(firstStorage).withReportStorage(firstReports).build();
     auto firstLevels = &first->gameLevelService().gameLevelRewards();
-    first->init(STORE, STATE, STATISTICS, LEVELS, std::make_shared<EmptyCatalogue>());
+    first->init(STORE, STATE, STATISTICS, LEVELS, nullptr);
 
     auto secondStorage = std::make_shared<MemoryStorage>();
     auto secondReports = std::make_shared<fw::InMemoryReportingStorage>();
@@ -169,9 +185,7 @@ TEST(GamePlatformBuilder, ASecondContainerSharesTheServicesAndKeepsTheirFirstIni
     EXPECT_TRUE(firstStorage->hasProperty("balance"));
     EXPECT_TRUE(firstStorage->hasProperty("p"));
     EXPECT_FALSE(secondStorage->hasProperty("balance"));
-    // The sound service is initialised on every build, with the newest registry.
-    EXPECT_TRUE(second->soundService().initialized());
-    // Of the stores, only the reporting service follows the newest container.
+    // Only the reporting service follows the newest container.
     second->reportingService().saveReport("r");
     EXPECT_TRUE(firstReports->read().empty());
     EXPECT_EQ(secondReports->read(), std::vector<std::string>{"r"});

@@ -52,7 +52,7 @@ inline std::shared_ptr<const platform::TextureAtlas> gameAtlas() {
     return atlas;
 }
 
-inline FakeObject fakeObject(const pugi::xml_node& element) {
+inline FakeObject fakeObject(const platform::XmlElement& element) {
     FakeObject object;
     object.visible = fw::LayoutAttributes::flag(element, "visible", true);
     object.x = fw::LayoutAttributes::number(element, "x");
@@ -60,8 +60,8 @@ inline FakeObject fakeObject(const pugi::xml_node& element) {
 }
 
 // The named dynamic elements inside `element`, itself excluded.
-inline void collectParts(const pugi::xml_node& element, std::map<std::string, FakeObject>& parts) {
-    for (const pugi::xml_node& child : element.children()) {
+inline void collectParts(const platform::XmlElement& element, std::map<std::string, FakeObject>& parts) {
+    for (const platform::XmlElement& child : element.children()) {
         const std::string name = fw::LayoutAttributes::text(child, "name");
         if (!name.empty() && fw::LayoutAttributes::isTrue(child, "dynamic")) parts[name] = fakeObject(child);
         collectParts(child, parts);
@@ -71,8 +71,8 @@ inline void collectParts(const pugi::xml_node& element, std::map<std::string, Fa
 // The component of the game screen "game": included elements are there from
 // the start, each element that is not included becomes a popup.
 inline void fillFromLayout(FakeComponent& component, const char* componentName) {
-    const pugi::xml_node definition = gameLayout().getComponentDefinition("game", componentName);
-    for (const pugi::xml_node& child : definition.children()) {
+    const platform::XmlElement definition = gameLayout().getComponentDefinition("game", componentName);
+    for (const platform::XmlElement& child : definition.children()) {
         const std::string name = fw::LayoutAttributes::text(child, "name");
         std::map<std::string, FakeObject> parts;
         collectParts(child, parts);
