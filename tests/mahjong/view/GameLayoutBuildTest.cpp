@@ -1,13 +1,14 @@
-// Builds the game's own layout document with the game's own art, headless:
-// every component, then every popup in turn. A missing texture, name or
-// class fails here rather than in front of a player; texts that would be cut
-// off or shrunk past reading fail too.
+// Builds the game's own layout document with the game's own art and
+// components, headless: every component, then every popup in turn. A missing
+// texture, name or class fails here rather than in front of a player; texts
+// that would be cut off or shrunk past reading fail too.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "GameScreensFixture.h"
+#include "platform/display/Picture.h"
 #include "platform/display/TextField.h"
-#include "support/GameScreensFixture.h"
 
 using test::GameScreens;
 
@@ -47,7 +48,9 @@ void expectWithinDesign(const platform::Rectangle& r, const std::string& what) {
 
 TEST(GameLayoutBuild, EveryComponentBuildsScalesAndCentresOnAWideScreen) {
     GameScreens screens(1920, 1080);
-    for (const auto& c : {screens.modeScreen, screens.levelScreen, screens.gameScreen, screens.gamePopups}) {
+    const std::vector<std::shared_ptr<mj::MahjongScreenComponent>> all = {screens.modeScreen, screens.levelScreen,
+                                                                          screens.gameScreen, screens.gamePopups};
+    for (const auto& c : all) {
         SCOPED_TRACE(c->componentName());
         EXPECT_DOUBLE_EQ(c->scaleX(), 1.40625);
         EXPECT_DOUBLE_EQ(c->x(), 240);

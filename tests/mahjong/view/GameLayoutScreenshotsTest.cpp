@@ -6,7 +6,7 @@
 
 #include "platform/sdl/HeadlessRuntime.h"
 #include "platform/sdl/PngFile.h"
-#include "support/GameScreensFixture.h"
+#include "GameScreensFixture.h"
 
 namespace {
 
