@@ -1,0 +1,55 @@
+#pragma once
+// The level screen: six levels of the chosen mode a page, with their stars
+// and best times; arrows page forward and back, a back button returns to
+// the modes, and a tap on a level starts it on the game screen. It also
+// brings the player back from a level to the page shown last, refreshed.
+
+#include <optional>
+
+#include "framework/engine/GameEngine.h"
+#include "mahjong/controller/MahjongGameController.h"
+#include "mahjong/controller/MahjongGameTimerController.h"
+#include "mahjong/model/domain/LevelPageData.h"
+#include "mahjong/view/components/MahjongLevelsComponent.h"
+#include "mahjong/view/components/MahjongMainComponent.h"
+#include "mahjong/view/components/MahjongModesComponent.h"
+
+namespace mj {
+
+class ChooseLevelController {
+public:
+    static constexpr const char* LEVEL_BUTTON_TEXTURE = "game/screens/levelScreen/LevelButton";
+    static constexpr const char* LEVEL_BUTTON_LOCKED_TEXTURE = "game/screens/levelScreen/LevelButtonLocked";
+    static constexpr const char* EMPTY_STAR_TEXTURE = "game/screens/levelScreen/Star-Empty";
+    static constexpr const char* FULL_STAR_TEXTURE = "game/screens/levelScreen/Star-Full";
+
+    ChooseLevelController(fw::GameEngine& game, MahjongGameController& mahjongGameController,
+                          MahjongGameTimerController& mahjongGameTimerController,
+                          MahjongModesComponent& mahjongModesComponent, MahjongLevelsComponent& mahjongLevelsComponent,
+                          MahjongMainComponent& mahjongMainComponent);
+
+    void registerListenerForGuessClick();
+
+    // Shows page pageIndex (from 1) of the current mode's levels.
+    void getLevel(int pageIndex);
+    // From the game screen back to the page shown last, with its times refreshed.
+    void backToLevels();
+
+    // The page shown last; none before the first.
+    const std::optional<LevelPageData>& levelPageData() const { return _levelPageData; }
+
+private:
+    void chooseLevel(unsigned slot);
+    void backToModes();
+    void turnPage(int by);
+
+    fw::GameEngine& _game;
+    MahjongGameController& _mahjongGameController;
+    MahjongGameTimerController& _mahjongGameTimerController;
+    MahjongModesComponent& _mahjongModesComponent;
+    MahjongLevelsComponent& _mahjongLevelsComponent;
+    MahjongMainComponent& _mahjongMainComponent;
+    std::optional<LevelPageData> _levelPageData;
+};
+
+}  // namespace mj

@@ -1,0 +1,39 @@
+#include "mahjong/controller/ChooseModeController.h"
+
+#include "mahjong/model/domain/MahjongCommands.h"
+#include "mahjong/model/domain/MahjongGameModes.h"
+
+namespace mj {
+
+ChooseModeController::ChooseModeController(fw::GameEngine& game, ChooseLevelController& chooseLevelController,
+                                           MahjongModesComponent& mahjongModesComponent,
+                                           MahjongLevelsComponent& mahjongLevelsComponent)
+    : _game(game),
+      _chooseLevelController(chooseLevelController),
+      _mahjongModesComponent(mahjongModesComponent),
+      _mahjongLevelsComponent(mahjongLevelsComponent) {
+    registerListenerForGuessClick();
+}
+
+void ChooseModeController::registerListenerForGuessClick() {
+    struct Button {
+        const char* name;
+        std::string_view mode;
+    };
+    for (const Button& b : {Button{"normalModeButton", MahjongGameModes::NORMAL},
+                            Button{"raceModeButton", MahjongGameModes::RACE},
+                            Button{"chaseModeButton", MahjongGameModes::CHASE},
+                            Button{"memoryModeButton", MahjongGameModes::MEMORY}}) {
+        _mahjongModesComponent.registerClickListener(b.name, [this, mode = b.mode] { setMode(mode); });
+    }
+}
+
+void ChooseModeController::setMode(std::string_view mode) {
+    const fw::Value answer = _game.process(fw::GameCommand(MahjongCommands::SET_MODE, {{"mode", mode}})).get("mode");
+    if (!answer.isText() || answer.asText().empty()) return;
+    _mahjongLevelsComponent.setVisible(true);
+    _mahjongModesComponent.setVisible(false);
+    _chooseLevelController.getLevel(1);
+}
+
+}  // namespace mj

@@ -1,0 +1,49 @@
+#pragma once
+// What the outcome popups and the pause popup share: their buttons restart
+// the level, go back to the level screen, open the mode's help above the
+// popup and switch the sound on or off. Each concrete controller registers
+// its own rows of buttons on the popups layer.
+
+#include <string>
+
+#include "framework/sounds/SoundService.h"
+#include "mahjong/controller/ChooseLevelController.h"
+#include "mahjong/controller/InfoPopupController.h"
+#include "mahjong/controller/MahjongGameController.h"
+#include "mahjong/controller/MahjongGameTimerController.h"
+#include "mahjong/controller/domain/LayoutComponentAccess.h"
+
+namespace mj {
+
+class MahjongPopupController {
+protected:
+    MahjongPopupController(fw::SoundService& soundService, MahjongGameTimerController& mahjongGameTimerController,
+                           MahjongGameController& mahjongGameController, ChooseLevelController& chooseLevelController,
+                           InfoPopupController& infoPopupController, LayoutComponentAccess& mahjongMainComponent,
+                           LayoutComponentAccess& mahjongGamePopups);
+    ~MahjongPopupController() = default;
+    MahjongPopupController(const MahjongPopupController&) = delete;
+    MahjongPopupController& operator=(const MahjongPopupController&) = delete;
+
+    // The popup is the topmost one; each action closes it at its own moment.
+    void restart(const std::string& popup);
+    void backToMenu(const std::string& popup);
+    void info();
+    // Toggles the setting and shows the button of the pair that matches it.
+    void sound(const std::string& soundOnButton, const std::string& soundOffButton);
+    // Shows the board and the button bar again.
+    void showGame();
+    // Registers restart, back to menu, info and the sound pair under the
+    // popup's names: popup + "RestartButtons", and so on.
+    void registerCommonButtons(const std::string& popup);
+
+    fw::SoundService& _soundService;
+    MahjongGameTimerController& _mahjongGameTimerController;
+    MahjongGameController& _mahjongGameController;
+    ChooseLevelController& _chooseLevelController;
+    InfoPopupController& _infoPopupController;
+    LayoutComponentAccess& _mahjongMainComponent;
+    LayoutComponentAccess& _mahjongGamePopups;
+};
+
+}  // namespace mj

@@ -1,0 +1,40 @@
+#include "mahjong/controller/ioc/MahjongControllersBuilder.h"
+
+namespace mj {
+
+std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
+    fw::GameEngine& engine = _model.gameEngine();
+    fw::SoundService& sound = _gamePlatform.soundService();
+    MahjongMainComponent& main = _views.mahjongMainComponent();
+    MahjongLevelsComponent& levels = _views.mahjongLevelsComponent();
+    MahjongModesComponent& modes = _views.mahjongModesComponent();
+    MahjongGamePopups& popups = _views.mahjongGamePopups();
+
+    MahjongControllers::Members m;
+    m.mahjongGameTimerController = std::make_unique<MahjongGameTimerController>(engine, main);
+    auto& timer = *m.mahjongGameTimerController;
+    m.infoPopupController = std::make_unique<InfoPopupController>(engine, timer, main, popups);
+    auto& info = *m.infoPopupController;
+    // Hands the clock its undo and out-of-time actions.
+    m.mahjongGameController = std::make_unique<MahjongGameController>(_gamePlatform.gameStatisticsProcessor(), engine,
+                                                                      sound, timer, info, main, popups);
+    auto& board = *m.mahjongGameController;
+    m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
+    auto& levelChoice = *m.chooseLevelController;
+    m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels);
+    m.noMoreMovesPopupController = std::make_unique<NoMoreMovesPopupController>(engine, sound, timer, board,
+                                                                                levelChoice, info, main, popups);
+    m.noMoreTimePopupController =
+        std::make_unique<NoMoreTimePopupController>(sound, timer, board, levelChoice, info, main, popups);
+    m.levelCompletedPopupController =
+        std::make_unique<LevelCompletedPopupController>(sound, timer, board, levelChoice, info, main, popups);
+    m.gamePausedPopupController =
+        std::make_unique<GamePausedPopupController>(sound, timer, board, levelChoice, info, main, popups);
+    m.levelFailedPopupController =
+        std::make_unique<LevelFailedPopupController>(sound, timer, board, levelChoice, info, main, popups);
+    m.gameSmallButtonsController = std::make_unique<GameSmallButtonsController>(
+        _gamePlatform.achievementPublisher(), sound, timer, board, info, main, popups);
+    return std::make_unique<MahjongControllers>(std::move(m));
+}
+
+}  // namespace mj

@@ -1,0 +1,260 @@
+#include "mahjong/driver/ScriptDriver.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/controller/helper/MahjongTileId.h"
+#include "mahjong/model/domain/MahjongProperty.h"
+#include "mahjong/view/components/MahjongTile.h"
+#include "platform/display/TextField.h"
+
+namespace mj {
+
+namespace {
+
+ScriptDriver::Answer ok() { return ScriptDriver::Answer{{"ok", true}}; }
+
+std::string tileId(const MahjongTile& tile) {
+    return MahjongTileId(tile.state(), tile.layer(), tile.row(), tile.column()).text();
+}
+
+// The class of an object without its namespace ("Scale9Image").
+std::string className(const platform::DisplayObject& object) {
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const auto colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+bool shownOnStage(const platform::DisplayObject& object) {
+    if (!object.stage()) return false;
+    for (const platform::DisplayObject* o = &object; o; o = o->parent()) {
+        if (!o->visible()) return false;
+    }
+    return true;
+}
+
+// The bounds of what is drawn of the object: hidden parts, which count in
+// a container's bounds, are left out, so that the centre lies on something
+// a touch can reach.
+platform::Rectangle shownBounds(const platform::DisplayObject& object, const platform::DisplayObject& space) {
+    if (!object.visible()) return {};
+    const auto* container = dynamic_cast<const platform::Container*>(&object);
+    if (!container || container->numChildren() == 0) return object.getBounds(&space);
+    platform::Rectangle united;
+    bool any = false;
+    for (int i = 0; i < container->numChildren(); ++i) {
+        const platform::Rectangle part = shownBounds(*container->getChildAt(i), space);
+        if (part.width <= 0 && part.height <= 0) continue;
+        united = any ? united.united(part) : part;
+        any = true;
+    }
+    return any ? united : object.getBounds(&space);
+}
+
+platform::DisplayObject* findNamed(platform::DisplayObject& object, const std::string& name) {
+    if (object.name() == name) return &object;
+    if (auto* container = dynamic_cast<platform::Container*>(&object)) {
+        for (int i = 0; i < container->numChildren(); ++i) {
+            if (auto* found = findNamed(*container->getChildAt(i), name)) return found;
+        }
+    }
+    return nullptr;
+}
+
+nlohmann::ordered_json toJson(const fw::Value& value) {
+    if (value.isBool()) return value.asBool();
+    if (value.isNumber()) {
+        // Whole numbers as whole numbers: 0, not 0.0.
+        const double d = value.asNumber();
+        if (d == std::trunc(d) && std::abs(d) < 1e15) return static_cast<std::int64_t>(d);
+        return d;
+    }
+    if (value.isText()) return value.asText();
+    return nullptr;
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(ScriptHost& host, platform::Stage& stage, GameInitializer& game)
+    : _host(host), _stage(stage), _game(game) {}
+
+void ScriptDriver::run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!_finished && std::getline(in, line)) {
+        if (auto answer = execute(line)) out << answer->dump() << '\n' << std::flush;
+    }
+}
+
+std::optional<ScriptDriver::Answer> ScriptDriver::execute(std::string_view line) {
+    try {
+        auto command = ScriptCommand::parse(line);
+        if (!command) return std::nullopt;
+        return perform(*command);
+    } catch (const std::exception& e) {
+        return Answer{{"ok", false}, {"error", e.what()}};
+    }
+}
+
+ScriptDriver::Answer ScriptDriver::perform(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    switch (command.kind) {
+        case Kind::Tap: return tap(command.argument);
+        case Kind::TapTile: return tapTile(command.argument);
+        case Kind::Touch: return tapAt(command.x, command.y);
+        case Kind::Advance:
+            _host.advance(command.x);
+            return ok();
+        case Kind::State: return state();
+        case Kind::Text: return text(command.argument);
+        case Kind::Visible: return visible(command.argument);
+        case Kind::Screenshot: {
+            const std::filesystem::path file(command.argument);
+            if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+            _host.screenshot(file);
+            return ok();
+        }
+        case Kind::Deactivate:
+            _host.setActive(false);
+            return ok();
+        case Kind::Activate:
+            _host.setActive(true);
+            return ok();
+        case Kind::Quit:
+            _finished = true;
+            return ok();
+    }
+    throw std::logic_error("Unhandled command");
+}
+
+platform::DisplayObject& ScriptDriver::find(const std::string& name) const {
+    const auto& registry = _game.game().views().componentBuilder().dynamicDisplayObjects();
+    if (auto entry = registry.find(name); entry != registry.end()) {
+        if (!entry->second) throw std::runtime_error(name + " is not built now: its registry entry is empty");
+        return *entry->second;
+    }
+    if (auto* named = findNamed(_stage, name)) return *named;
+    throw std::runtime_error("Unknown name: " + name);
+}
+
+platform::DisplayObject& ScriptDriver::shown(platform::DisplayObject& object, const std::string& name) const {
+    if (!shownOnStage(object)) throw std::runtime_error(name + " is not visible");
+    return object;
+}
+
+std::string ScriptDriver::hitAt(double x, double y) const {
+    platform::DisplayObject* hit = _stage.hitTest({x, y});
+    if (!hit) return "";
+    for (platform::DisplayObject* o = hit; o; o = o->parent()) {
+        if (auto* tile = dynamic_cast<MahjongTile*>(o)) return tileId(*tile);
+        if (!o->name().empty()) return o->name();
+    }
+    return className(*hit);
+}
+
+ScriptDriver::Answer ScriptDriver::tapAt(double x, double y) {
+    // What the touch reaches is told before the tap, which may take it away.
+    Answer answer = ok();
+    answer["hit"] = hitAt(x, y);
+    _host.touch(platform::TouchPhase::Began, float(x), float(y));
+    _host.touch(platform::TouchPhase::Ended, float(x), float(y));
+    return answer;
+}
+
+ScriptDriver::Answer ScriptDriver::tap(const std::string& name) {
+    const platform::Rectangle bounds = shownBounds(shown(find(name), name), _stage);
+    return tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+}
+
+platform::Container& ScriptDriver::board() const {
+    return _game.game().views().mahjongMainComponent().container(GameScreenNames::MAHJONG_CONTAINER);
+}
+
+ScriptDriver::Answer ScriptDriver::tapTile(const std::string& id) {
+    platform::Container& tiles = board();
+    for (int i = 0; i < tiles.numChildren(); ++i) {
+        auto* tile = dynamic_cast<MahjongTile*>(tiles.getChildAt(i).get());
+        if (!tile || tileId(*tile) != id) continue;
+        const platform::Rectangle bounds = shownBounds(shown(*tile, id), _stage);
+        return tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
+    throw std::runtime_error("No tile " + id + " on the board");
+}
+
+ScriptDriver::Answer ScriptDriver::state() const {
+    MahjongViews& views = _game.game().views();
+    MahjongControllers& controllers = _game.controllers();
+    MahjongMainComponent& main = views.mahjongMainComponent();
+    const MahjongGameController& boardController = controllers.mahjongGameController();
+
+    Answer screen = nullptr;
+    for (const MahjongScreenComponent* component :
+         {static_cast<MahjongScreenComponent*>(&views.mahjongModesComponent()),
+          static_cast<MahjongScreenComponent*>(&views.mahjongLevelsComponent()),
+          static_cast<MahjongScreenComponent*>(&main)}) {
+        if (component->visible()) {
+            screen = component->componentName();
+            break;
+        }
+    }
+    Answer tiles = Answer::array();
+    platform::Container& container = board();
+    for (int i = 0; i < container.numChildren(); ++i) {
+        auto* tile = dynamic_cast<MahjongTile*>(container.getChildAt(i).get());
+        if (!tile) continue;
+        tiles.push_back(Answer{{"id", tileId(*tile)},
+                               {"enabled", tile->isEnabled()},
+                               {"selected", tile->isSelected()},
+                               {"hint", tile->isHint()},
+                               {"faceShown", tile->faceShown()}});
+    }
+    const auto fieldText = [&](const char* name) {
+        auto* field = dynamic_cast<platform::TextField*>(&find(name));
+        return field ? Answer(field->text()) : Answer(nullptr);
+    };
+
+    Answer answer = ok();
+    answer["screen"] = screen;
+    answer["popups"] = views.mahjongGamePopups().popupQueue();
+    answer["timer"] = fieldText(GameScreenNames::TIMER);
+    answer["title"] = fieldText(GameScreenNames::GAME_SCREEN_TITLE);
+    answer["mode"] = toJson(_game.game().model().gameEngine().read(MahjongProperty::MODE));
+    answer["level"] = boardController.currentLevel();
+    answer["tiles"] = std::move(tiles);
+    answer["history"] = boardController.history().size();
+    answer["sound"] = _game.game().gamePlatform().soundService().isSoundOff() ? "OFF" : "ON";
+    answer["board"] = main.isVisible(GameScreenNames::MAHJONG_CONTAINER);
+    answer["buttons"] = main.isVisible(GameScreenNames::SMALL_BUTTONS_CONTAINER);
+    return answer;
+}
+
+ScriptDriver::Answer ScriptDriver::text(const std::string& name) const {
+    auto* field = dynamic_cast<platform::TextField*>(&find(name));
+    if (!field) throw std::runtime_error(name + " is not a text field");
+    Answer answer = ok();
+    answer["text"] = field->text();
+    return answer;
+}
+
+ScriptDriver::Answer ScriptDriver::visible(const std::string& name) const {
+    const auto& registry = _game.game().views().componentBuilder().dynamicDisplayObjects();
+    auto entry = registry.find(name);
+    Answer answer = ok();
+    // A closed popup's parts are not shown.
+    answer["visible"] = entry != registry.end() && !entry->second ? false : shownOnStage(find(name));
+    return answer;
+}
+
+}  // namespace mj

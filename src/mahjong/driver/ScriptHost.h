@@ -1,0 +1,28 @@
+#pragma once
+// What a scripted run needs of the runtime it drives: virtual time, touches
+// through the normal input path, pictures of the current frame, and the
+// application's lifecycle notifications. The headless runtime serves it
+// (src/app/HeadlessHost.h).
+
+#include <filesystem>
+
+#include "platform/input/Touch.h"
+
+namespace mj {
+
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+
+    // Lets ms pass, delivering every timer tick and frame on the way in order.
+    virtual void advance(double ms) = 0;
+    // One finger at stage coordinates, handled before this returns.
+    virtual void touch(platform::TouchPhase phase, float x, float y) = 0;
+    // The current frame as a PNG file.
+    virtual void screenshot(const std::filesystem::path& file) = 0;
+    // The application leaves (false) or regains (true) the foreground, as
+    // the device reports it.
+    virtual void setActive(bool active) = 0;
+};
+
+}  // namespace mj

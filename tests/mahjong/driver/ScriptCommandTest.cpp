@@ -1,0 +1,93 @@
+#include "mahjong/driver/ScriptCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using mj::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+
+struct Good {
+    const char* line;
+    Kind kind;
+    std::string argument;
+    double x = 0, y = 0;
+};
+void PrintTo(const Good& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class ScriptCommandGood : public ::testing::TestWithParam<Good> {};
+
+TEST_P(ScriptCommandGood, ReadsKindAndArguments) {
+    const Good& c = GetParam();
+    auto command = ScriptCommand::parse(c.line);
+    ASSERT_TRUE(command.has_value()) << c.line;
+    EXPECT_EQ(command->kind, c.kind) << c.line;
+    EXPECT_EQ(command->argument, c.argument) << c.line;
+    EXPECT_DOUBLE_EQ(command->x, c.x) << c.line;
+    EXPECT_DOUBLE_EQ(command->y, c.y) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptCommandGood,
+                         ::testing::Values(Good{"tap normalModeButton", Kind::Tap, "normalModeButton"},
+                                           Good{"  tap\tlevelButton1  \r", Kind::Tap, "levelButton1"},
+                                           Good{"tap-tile T12P0,4,6", Kind::TapTile, "T12P0,4,6"},
+                                           Good{"touch 512 384.5", Kind::Touch, "", 512, 384.5},
+                                           Good{"touch -3 1e2", Kind::Touch, "", -3, 100},
+                                           Good{"advance 1000", Kind::Advance, "", 1000},
+                                           Good{"advance 0", Kind::Advance, "", 0},
+                                           Good{"state", Kind::State, ""},
+                                           Good{"text timer", Kind::Text, "timer"},
+                                           Good{"visible mahjongContainer", Kind::Visible, "mahjongContainer"},
+                                           Good{"screenshot out/mode screen.png ", Kind::Screenshot,
+                                                "out/mode screen.png"},
+                                           Good{"deactivate", Kind::Deactivate, ""},
+                                           Good{"activate", Kind::Activate, ""},
+                                           Good{"quit", Kind::Quit, ""}));
+
+struct Bad {
+    const char* line;
+    const char* error;
+};
+void PrintTo(const Bad& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class ScriptCommandBad : public ::testing::TestWithParam<Bad> {};
+
+TEST_P(ScriptCommandBad, FailsWithItsMessage) {
+    const Bad& c = GetParam();
+    try {
+        ScriptCommand::parse(c.line);
+        FAIL() << "no error for " << c.line;
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), c.error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptCommandBad,
+                         ::testing::Values(Bad{"jump", "Unknown command: jump"},
+                                           Bad{"TAP x", "Unknown command: TAP"},
+                                           Bad{"tap", "Usage: tap NAME"},
+                                           Bad{"tap a b", "Usage: tap NAME"},
+                                           Bad{"tap-tile", "Usage: tap-tile ID"},
+                                           Bad{"touch 1", "Usage: touch X Y"},
+                                           Bad{"touch 1 two", "Usage: touch X Y"},
+                                           Bad{"touch 1 2 3", "Usage: touch X Y"},
+                                           Bad{"advance", "Usage: advance MS"},
+                                           Bad{"advance -5", "Usage: advance MS"},
+                                           Bad{"advance 10ms", "Usage: advance MS"},
+                                           Bad{"advance inf", "Usage: advance MS"},
+                                           Bad{"advance nan", "Usage: advance MS"},
+                                           Bad{"state now", "Usage: state"},
+                                           Bad{"screenshot", "Usage: screenshot FILE"},
+                                           Bad{"quit now", "Usage: quit"}));
+
+TEST(ScriptCommand, BlankLinesAndCommentsAreNoCommands) {
+    EXPECT_FALSE(ScriptCommand::parse("").has_value());
+    EXPECT_FALSE(ScriptCommand::parse("   \t").has_value());
+    EXPECT_FALSE(ScriptCommand::parse("# pick the race mode").has_value());
+}
+
+}  // namespace
