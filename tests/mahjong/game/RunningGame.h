@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/HeadlessHost.h"
 #include "mahjong/MahjongApplication.h"
@@ -63,6 +65,43 @@ struct RunningGame {
     std::string text(const std::string& name) { return run("text " + name)["text"]; }
     bool visible(const std::string& name) { return run("visible " + name)["visible"]; }
     std::vector<std::string> popups() { return run("state")["popups"]; }
+
+    // The test player: taps the first pair of enabled matching tiles (equal
+    // faces, or two of 35 to 38, or two of 39 to 42); false when there is none.
+    bool playPair() {
+        const auto tiles = run("state")["tiles"];
+        std::vector<std::pair<std::string, int>> free;
+        for (const auto& tile : tiles) {
+            if (!tile["enabled"]) continue;
+            const std::string id = tile["id"];
+            free.emplace_back(id, std::stoi(id.substr(1, id.find('P') - 1)));
+        }
+        const auto group = [](int face) { return face >= 35 && face <= 38 ? 35 : face >= 39 && face <= 42 ? 39 : face; };
+        for (std::size_t i = 0; i < free.size(); ++i) {
+            for (std::size_t j = i + 1; j < free.size(); ++j) {
+                if (group(free[i].second) != group(free[j].second)) continue;
+                run("tap-tile " + free[i].first);
+                run("tap-tile " + free[j].first);
+                return true;
+            }
+        }
+        return false;
+    }
+    // Plays pairs until the level is completed, re-dealing when the game
+    // offers it.
+    void playToTheEnd() {
+        for (int pairs = 0; pairs < 1000; ++pairs) {
+            const auto open = popups();
+            if (!open.empty() && open.back() == "levelCompleted") return;
+            if (!open.empty() && open.back() == "noMoreMoves") {
+                run("tap noMoreMovesYesButton");
+            } else if (!playPair()) {
+                ADD_FAILURE() << "no pair and no popup";
+                return;
+            }
+        }
+        ADD_FAILURE() << "the level did not end";
+    }
 
     // From the mode screen into the first level of a mode, past the tutorial
     // if it shows.
