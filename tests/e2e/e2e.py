@@ -430,6 +430,8 @@ def screenshots(ctx):
         game.play_pair()
     if game.popups() == ["noMoreMoves"]:
         game.tap("noMoreMovesYesButton")
+    game.advance(42000)
+    game.ok("tap-tile " + game.free_tiles()[0])  # one tile selected
     game.screenshot("screen-game")
     game.tap("smallInfoButton")
     for page in range(1, 5):
