@@ -7,6 +7,7 @@ MAHJONG_PACKAGES=(
   libpugixml-dev nlohmann-json3-dev libstb-dev
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   xvfb
+  python3
 )
 
 # Only the art and sound generators in tools/ need these; the build and the

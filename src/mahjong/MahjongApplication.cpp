@@ -1,8 +1,5 @@
 #include "mahjong/MahjongApplication.h"
 
-#include <exception>
-
-#include "framework/core/Trace.h"
 #include "mahjong/assets/AssetEmbeds.h"
 #include "mahjong/game/MahjongApplicationDetails.h"
 
@@ -28,20 +25,10 @@ void MahjongApplication::initialiseMahjongApplication(fw::GameInstantiation&) {
 }
 
 void MahjongApplication::initialiseServices(fw::GameInstantiation& root) {
-    fw::AchievementPublisher& publisher =
-        dynamic_cast<GameInitializer&>(root).game().gamePlatform().achievementPublisher();
     // The one failure start-up survives: the game then runs without
     // achievements, and the button bar hides its achievements button.
-    try {
-        _googleGamesAPI = std::make_unique<fw::GoogleGamesAPI>(_gamesServices);
-        _achievementProcessor = std::make_unique<fw::GoogleGamesAchievementProcessor>(*_googleGamesAPI, publisher);
-        publisher.setIsSupported(true);
-    } catch (const std::exception&) {
-        _achievementProcessor.reset();
-        _googleGamesAPI.reset();
-        publisher.setIsSupported(false);
-        fw::trace("Failed initializing Google Service");
-    }
+    _googleGamesServices = fw::GoogleGamesServices::initialise(
+        dynamic_cast<GameInitializer&>(root).game().gamePlatform().achievementPublisher(), _gamesServices);
 }
 
 }  // namespace mj

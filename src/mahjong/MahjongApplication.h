@@ -9,8 +9,7 @@
 #include <memory>
 
 #include "framework/game/Application.h"
-#include "framework/googleServices/GoogleGamesAPI.h"
-#include "framework/googleServices/GoogleGamesAchievementProcessor.h"
+#include "framework/googleServices/GoogleGamesServices.h"
 #include "mahjong/game/GameInitializer.h"
 #include "platform/games/GamesServicesExtension.h"
 #include "platform/loop/Runtime.h"
@@ -37,8 +36,8 @@ public:
 
 private:
     platform::GamesServicesExtension& _gamesServices;
-    std::unique_ptr<fw::GoogleGamesAPI> _googleGamesAPI;
-    std::unique_ptr<fw::GoogleGamesAchievementProcessor> _achievementProcessor;
+    // The bridge and its achievement processor; none when they failed.
+    std::unique_ptr<fw::GoogleGamesServices> _googleGamesServices;
 };
 
 }  // namespace mj

@@ -139,14 +139,31 @@ ScriptDriver::Answer ScriptDriver::perform(const ScriptCommand& command) {
     throw std::logic_error("Unhandled command");
 }
 
-platform::DisplayObject& ScriptDriver::find(const std::string& name) const {
+platform::DisplayObject& ScriptDriver::find(const std::string& path) const {
+    // "levelButton1/bestTime": the part named bestTime inside levelButton1.
+    const auto slash = path.find('/');
+    const std::string name = path.substr(0, slash);
+    platform::DisplayObject* object = nullptr;
     const auto& registry = _game.game().views().componentBuilder().dynamicDisplayObjects();
     if (auto entry = registry.find(name); entry != registry.end()) {
         if (!entry->second) throw std::runtime_error(name + " is not built now: its registry entry is empty");
-        return *entry->second;
+        object = entry->second.get();
+    } else {
+        object = findNamed(_stage, name);
     }
-    if (auto* named = findNamed(_stage, name)) return *named;
-    throw std::runtime_error("Unknown name: " + name);
+    if (!object) throw std::runtime_error("Unknown name: " + name);
+    for (std::size_t start = slash; start != std::string::npos;) {
+        const std::size_t end = path.find('/', start + 1);
+        const std::string part = path.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+        auto* container = dynamic_cast<platform::Container*>(object);
+        object = nullptr;
+        for (int i = 0; container && i < container->numChildren() && !object; ++i) {
+            object = findNamed(*container->getChildAt(i), part);
+        }
+        if (!object) throw std::runtime_error("Unknown name: " + path);
+        start = end;
+    }
+    return *object;
 }
 
 platform::DisplayObject& ScriptDriver::shown(platform::DisplayObject& object, const std::string& name) const {
@@ -250,9 +267,9 @@ ScriptDriver::Answer ScriptDriver::text(const std::string& name) const {
 
 ScriptDriver::Answer ScriptDriver::visible(const std::string& name) const {
     const auto& registry = _game.game().views().componentBuilder().dynamicDisplayObjects();
-    auto entry = registry.find(name);
+    auto entry = registry.find(name.substr(0, name.find('/')));
     Answer answer = ok();
-    // A closed popup's parts are not shown.
+    // The parts of a closed popup are not shown.
     answer["visible"] = entry != registry.end() && !entry->second ? false : shownOnStage(find(name));
     return answer;
 }

@@ -5,7 +5,8 @@
 // the script. The commands are those of ScriptCommand:
 //
 //   tap NAME         touch the centre of the shown object registered or named
-//                    NAME, through the normal input path: {"hit":...}, the
+//                    NAME ("a/b": the part named b inside a), through the
+//                    normal input path: {"hit":...}, the
 //                    tile id or the name of what the hit test reached (the
 //                    nearest named object), or its class when nothing is named
 //   tap-tile ID      the same for the board tile whose id is ID
@@ -59,10 +60,11 @@ private:
     Answer text(const std::string& name) const;
     Answer visible(const std::string& name) const;
 
-    // The object registered under name, else the first one so named in the
-    // stage's tree. Throws for a name that is neither, or whose registry
+    // The object registered under the path's first name, else the first one
+    // so named in the stage's tree, then each further name a part inside the
+    // one before. Throws for a name that is none of these, or whose registry
     // entry is empty (its popup is closed).
-    platform::DisplayObject& find(const std::string& name) const;
+    platform::DisplayObject& find(const std::string& path) const;
     platform::DisplayObject& shown(platform::DisplayObject& object, const std::string& name) const;
     // The tile id or name of what a touch at that point reaches.
     std::string hitAt(double x, double y) const;

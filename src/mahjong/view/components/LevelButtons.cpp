@@ -23,16 +23,21 @@ void LevelButtons::setTextures(TexturePtr texture, TexturePtr emptyStar, Texture
 
 void LevelButtons::createChildren() {
     const auto color = platform::Color::rgb(TEXT_COLOR);
+    // Named, so that whoever drives the game can tell one part from another
+    // ("levelButton1/bestTime").
     _image = std::make_shared<platform::Picture>(_texture);
+    _image->setName("face");
     _image->setPosition(12, 0);
     addChild(_image);
 
     _textField = std::make_shared<platform::TextField>(93, 93, "", FONT, 50, color);
+    _textField->setName("levelNumber");
     _textField->setAutoScale(true);
     _textField->setPosition(12, 0);
     addChild(_textField);
 
     _recordTextField = std::make_shared<platform::TextField>(193, 93, "Your best:", FONT, 30, color);
+    _recordTextField->setName("bestTime");
     _recordTextField->setAutoScale(true);
     _recordTextField->setPosition(-40, 110);
     addChild(_recordTextField);
@@ -43,6 +48,9 @@ void LevelButtons::createChildren() {
     _star2->setPosition(38, 100);
     _star3 = std::make_shared<platform::Picture>(_emptyStar);
     _star3->setPosition(76, 100);
+    _star1->setName("star1");
+    _star2->setName("star2");
+    _star3->setName("star3");
     addChild(_star1);
     addChild(_star2);
     addChild(_star3);

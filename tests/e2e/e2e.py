@@ -1,0 +1,500 @@
+#!/usr/bin/python3
+"""End-to-end runs of the desktop program through its script driver.
+
+Each scenario starts `mahjong --headless --script -` on a data folder of its
+own, writes one command a line and reads the one JSON answer of each, so a
+scenario can decide its next move from what the game shows (the test player
+picks matching free tiles from `state`). Standard library only.
+
+    e2e.py --game build/bin/mahjong --work DIR [--shots DIR] SCENARIO...
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import traceback
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def equal(actual, expected, what):
+    check(actual == expected, f"{what}: expected {expected!r}, got {actual!r}")
+
+
+def colon(seconds):
+    """The game's colon format: minutes and seconds, hours only when there are any."""
+    hours, rest = divmod(int(seconds), 3600)
+    minutes, secs = divmod(rest, 60)
+    text = f"{minutes:02d}:{secs:02d}"
+    return f"{hours:02d}:{text}" if hours else text
+
+
+def face(tile_id):
+    return int(tile_id[1:tile_id.index("P")])
+
+
+def matches(a, b):
+    def group(f):
+        return 35 if 35 <= f <= 38 else 39 if 39 <= f <= 42 else f
+    return group(face(a)) == group(face(b))
+
+
+class Game:
+    """One run of the program; every command must answer one JSON line."""
+
+    def __init__(self, ctx, data_dir, size=None):
+        self.ctx = ctx
+        self.data_dir = data_dir
+        os.makedirs(data_dir, exist_ok=True)
+        args = [ctx.game, "--headless", "--data-dir", data_dir, "--script", "-"]
+        if size:
+            args[2:2] = ["--size", size]
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
+        self.stderr = open(os.path.join(ctx.work, "stderr.txt"), "a")
+        self.process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr,
+                                        text=True, bufsize=1, env=env)
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline()
+        check(answer, f"no answer to {line!r} (exit code {self.process.poll()})")
+        return json.loads(answer)
+
+    def ok(self, line):
+        answer = self.send(line)
+        check(answer.get("ok") is True, f"{line!r} failed: {answer}")
+        return answer
+
+    def state(self):
+        return self.ok("state")
+
+    def popups(self):
+        return self.state()["popups"]
+
+    def text(self, name):
+        return self.ok("text " + name)["text"]
+
+    def visible(self, name):
+        return self.ok("visible " + name)["visible"]
+
+    def advance(self, ms):
+        return self.ok(f"advance {ms}")
+
+    def tap(self, name, expect_hit=True):
+        answer = self.ok("tap " + name)
+        if expect_hit:
+            check(answer["hit"].startswith(name.split("/")[0]) or answer["hit"] in ("levelNumber", "face"),
+                  f"tap {name} reached {answer['hit']}")
+        return answer
+
+    def screenshot(self, name):
+        if self.ctx.shots:
+            self.ok("screenshot " + os.path.join(self.ctx.shots, name + ".png"))
+
+    def store(self):
+        with open(os.path.join(self.data_dir, "mahjong.json")) as f:
+            return json.load(f)
+
+    def quit(self):
+        self.ok("quit")
+        self.process.stdin.close()
+        code = self.process.wait(timeout=30)
+        self.stderr.close()
+        equal(code, 0, "exit code")
+
+    # The test player ---------------------------------------------------
+
+    def free_tiles(self):
+        return [t["id"] for t in self.state()["tiles"] if t["enabled"]]
+
+    def pairs(self):
+        free = self.free_tiles()
+        return [(a, b) for i, a in enumerate(free) for b in free[i + 1:] if matches(a, b)]
+
+    def play_pair(self, last=False):
+        """Taps a pair of matching free tiles, the first found (or the last)."""
+        pairs = self.pairs()
+        if not pairs:
+            return False
+        a, b = pairs[-1] if last else pairs[0]
+        equal(self.ok("tap-tile " + a)["hit"], a, "the tile the first tap reached")
+        equal(self.ok("tap-tile " + b)["hit"], b, "the tile the second tap reached")
+        return True
+
+    def enter_level(self, mode_button, level_button="levelButton1"):
+        self.tap(mode_button)
+        self.tap(level_button)
+        if self.popups() == ["buttonInfoPopup"]:
+            self.tap("buttonInfoPopupPlayButton")
+
+    def play_to_the_end(self):
+        """Plays until the level is completed, a second of the clock after
+        each pair, taking every re-deal offered. Returns the time the level
+        must have taken: the ticks plus the re-deals' penalties."""
+        seconds = 0
+        for _ in range(1000):
+            popups = self.popups()
+            if popups == ["levelCompleted"]:
+                return seconds
+            if popups == ["noMoreMoves"]:
+                self.tap("noMoreMovesYesButton")
+                seconds += 20
+                continue
+            check(not popups, f"unexpected popups {popups}")
+            check(self.play_pair(), "no pair and no popup")
+            if not self.popups():
+                self.advance(1000)  # one tick: each start of the clock begins a fresh second
+                seconds += 1
+        raise Failure("the level did not end")
+
+    def play_a_pair_that_leaves_a_move(self):
+        """Plays a pair; when that leaves no move, restarts the level (a new
+        deal, the clock from 0) and tries again."""
+        for _ in range(20):
+            check(self.play_pair(), "a first pair")
+            if not self.popups():
+                return
+            self.tap("noMoreMovesRestartButtons")
+        raise Failure("every first pair left no move")
+
+    def play_into_a_dead_end(self, levels=40):
+        """Plays the last pair found until the game says no move is left;
+        moves on to the next level when one is completed instead."""
+        for _ in range(levels):
+            for _ in range(1000):
+                popups = self.popups()
+                if popups in (["noMoreMoves"], ["levelFailedPopup"]):
+                    return popups[0]
+                if popups == ["levelCompleted"]:
+                    self.tap("levelCompletedNextLevelButtons")
+                    break
+                check(self.play_pair(last=True), "no pair and no popup")
+        raise Failure("no dead end in %d levels" % levels)
+
+
+# Scenarios -------------------------------------------------------------
+
+def fresh_start(ctx):
+    game = Game(ctx, ctx.data("fresh"))
+    state = game.state()
+    equal(state["screen"], "modeScreen", "first screen")
+    equal(state["popups"], [], "popups")
+    equal(state["mode"], 0, "mode before one is chosen")
+    equal(state["tiles"], [], "tiles")
+    check(game.visible("normalModeButton"), "the mode buttons are shown")
+    check(not game.visible("levelButton1"), "the level screen is hidden")
+    error = game.send("tap levelButton1")
+    check(error["ok"] is False and "not visible" in error["error"], f"a hidden button takes no tap: {error}")
+    error = game.send("jump")
+    equal(error, {"ok": False, "error": "Unknown command: jump"}, "a bad command")
+    game.quit()
+
+
+def tutorial(ctx):
+    game = Game(ctx, ctx.data("tutorial"))
+    game.tap("normalModeButton")
+    game.tap("levelButton1")
+    state = game.state()
+    equal(state["screen"], "gameScreen", "screen")
+    equal(state["popups"], ["buttonInfoPopup"], "the tutorial opens on the first level start")
+    equal(state["board"], False, "the board is hidden under the tutorial")
+    equal(state["buttons"], False, "the button bar is hidden under the tutorial")
+    check(state["tiles"], "the board is built")
+    game.advance(5000)
+    equal(game.text("timer"), "00:00", "the clock stands still under the tutorial")
+    game.tap("buttonInfoPopupPlayButton")
+    state = game.state()
+    equal((state["popups"], state["board"], state["buttons"]), ([], True, True), "closing the tutorial")
+    game.advance(2000)
+    equal(game.text("timer"), "00:02", "the clock runs after the tutorial")
+    # Later level starts show no tutorial.
+    game.tap("smallPauseButton")
+    game.tap("gamePausedPopupBackToMenuButtons")
+    game.tap("levelButton2")
+    equal(game.popups(), [], "no tutorial on the second level start")
+    game.quit()
+
+
+def normal_level(ctx):
+    game = Game(ctx, ctx.data("normal"))
+    game.enter_level("normalModeButton")
+    seconds = game.play_to_the_end()
+    state = game.state()
+    equal(state["popups"], ["levelCompleted"], "popups")
+    equal(state["tiles"], [], "the board is empty")
+    equal(state["buttons"], False, "the button bar is hidden at completion")
+    equal(game.text("levelCompletedTimeTextField"), "Time: " + colon(seconds), "the time of the run")
+    check(game.visible("levelCompletedNewRecord"), "a first time is a record")
+    check(not game.visible("levelCompletedNotNewRecord"), "no not-a-record banner")
+    for star in ("levelCompletedStar1", "levelCompletedStar2", "levelCompletedStar3"):
+        check(game.visible(star), star + " is shown")
+    check(game.visible("levelCompletedNextLevelButtons"), "there is a next level")
+    game.screenshot("popup-levelCompleted")
+    equal(game.store()["NORMAL_GAMES_RESULT"], {"0": seconds}, "the record in the store file")
+    game.tap("levelCompletedBackToMenuButtons")
+    equal(game.state()["screen"], "levelScreen", "back to the level screen")
+    equal(game.text("levelButton1/bestTime"), "Your best: " + colon(seconds), "the level page shows the record")
+    check(game.visible("levelButton1/star1"), "and its stars")
+    game.quit()
+
+
+def race_time_out(ctx):
+    game = Game(ctx, ctx.data("race"))
+    game.enter_level("raceModeButton")
+    equal(game.text("timer"), "00:00", "a race starts at 00:00")
+    game.advance(1000)
+    equal(game.text("timer"), "04:59", "and counts down")
+    game.advance(299000)
+    equal((game.text("timer"), game.popups()), ("00:00", []), "after 300 ticks play goes on")
+    game.advance(1000)
+    state = game.state()
+    equal(state["popups"], ["noMoreTime"], "the 301st tick ends the level")
+    equal(state["timer"], "00:00", "the clock")
+    check(not game.visible("noMoreTimeTextField"), "no best time without a record")
+    game.screenshot("popup-noMoreTime")
+    game.advance(5000)
+    equal(game.popups(), ["noMoreTime"], "the clock stays stopped")
+    game.quit()
+
+
+def chase_pair_back(ctx):
+    game = Game(ctx, ctx.data("chase"))
+    game.enter_level("chaseModeButton")
+    count = len(game.state()["tiles"])
+    game.play_a_pair_that_leaves_a_move()
+    state = game.state()
+    equal((state["history"], len(state["tiles"]), state["timer"]), (1, count - 2, "00:00"), "after the first pair")
+    game.advance(19000)
+    equal(game.state()["history"], 1, "at 19 the pair is still gone")
+    game.advance(1000)
+    state = game.state()
+    equal((state["history"], len(state["tiles"])), (0, count), "at 20 the pair is back")
+    equal(state["timer"], "00:20", "the clock")
+    game.quit()
+
+
+def memory_faces(ctx):
+    game = Game(ctx, ctx.data("memory"))
+    game.enter_level("memoryModeButton")
+    tiles = game.state()["tiles"]
+    check(not any(t["faceShown"] for t in tiles), "no face shows before a tap")
+    first = next(t["id"] for t in tiles if t["enabled"])
+    game.ok("tap-tile " + first)
+    shown = [t["id"] for t in game.state()["tiles"] if t["faceShown"]]
+    equal(shown, [first], "only the selected tile shows its face")
+    game.ok("tap-tile " + first)
+    check(not any(t["faceShown"] for t in game.state()["tiles"]), "unselected, the face hides again")
+    game.quit()
+
+
+def seconds_of(text):
+    minutes, seconds = map(int, text.split(":"))
+    return minutes * 60 + seconds
+
+
+def penalties(ctx):
+    game = Game(ctx, ctx.data("penalties"))
+    game.enter_level("normalModeButton")
+    count = len(game.state()["tiles"])
+    game.play_a_pair_that_leaves_a_move()
+    equal(game.state()["history"], 1, "one pair removed")
+    game.tap("smallUndoButton")
+    state = game.state()
+    equal((state["history"], len(state["tiles"])), (0, count), "undo puts the pair back")
+
+    game.advance(3000)
+    shown = seconds_of(game.text("timer"))
+    game.tap("smallNextStepButton")
+    hinted = [t["id"] for t in game.state()["tiles"] if t["hint"]]
+    equal(len(hinted), 2, "a hint marks a pair")
+    check(matches(*hinted), "of matching tiles")
+    game.screenshot("game-hint")
+    equal(seconds_of(game.text("timer")), shown, "the display changes at the next tick")
+    game.advance(1000)
+    equal(seconds_of(game.text("timer")), shown + 11, "a hint costs 10 seconds")
+
+    before = [t["id"] for t in game.state()["tiles"]]
+    game.tap("smallShuffleButton")
+    after = [t["id"] for t in game.state()["tiles"]]
+    check(sorted(before) != sorted(after) and len(before) == len(after), "the tiles are dealt again")
+    game.advance(1000)
+    equal(seconds_of(game.text("timer")), shown + 11 + 21, "a shuffle costs 20 seconds")
+    shown = game.text("timer")
+
+    game.tap("smallPauseButton")
+    state = game.state()
+    equal((state["popups"], state["board"], state["buttons"]), (["gamePausedPopup"], False, False), "paused")
+    game.screenshot("popup-gamePausedPopup")
+    game.advance(5000)
+    equal(game.text("timer"), shown, "the clock stands still while paused")
+    game.tap("gamePausedPopupPlayButtons")
+    game.advance(1000)
+    equal(seconds_of(game.text("timer")), seconds_of(shown) + 1, "and goes on after")
+
+    game.tap("smallRestartButton")
+    state = game.state()
+    equal((state["timer"], state["history"], state["popups"]), ("00:00", 0, []), "restart")
+    game.quit()
+
+
+def no_more_moves(ctx):
+    game = Game(ctx, ctx.data("dead-end"))
+    game.enter_level("normalModeButton")
+    equal(game.play_into_a_dead_end(), "noMoreMoves", "the first dead end leaves free tiles")
+    count = len(game.state()["tiles"])
+    shown = seconds_of(game.text("timer"))
+    game.screenshot("popup-noMoreMoves")
+    game.tap("noMoreMovesYesButton")
+    state = game.state()
+    equal((state["popups"], len(state["tiles"])), ([], count), "yes re-deals the same tiles")
+    game.advance(1000)
+    equal(seconds_of(game.text("timer")), shown + 21, "the re-deal's penalty, and the clock runs")
+
+    if game.play_into_a_dead_end() == "noMoreMoves":
+        game.tap("noMoreMovesNoButton")
+    equal(game.popups(), ["levelFailedPopup"], "giving up fails the level")
+    game.screenshot("popup-levelFailedPopup")
+    game.tap("levelFailedPopupRestartButtons")
+    state = game.state()
+    equal((state["popups"], state["timer"], state["board"]), ([], "00:00", True), "restart after failing")
+    game.quit()
+
+
+def sound_buttons(ctx):
+    game = Game(ctx, ctx.data("sound"))
+    game.enter_level("normalModeButton")
+    game.tap("smallPauseButton")
+    check(game.visible("gamePausedPopupSoundOnButtons"), "sound on shows its button")
+    check(not game.visible("gamePausedPopupSoundOffButtons"), "and hides the other")
+    game.tap("gamePausedPopupSoundOnButtons")
+    equal(game.state()["sound"], "OFF", "the setting")
+    equal(game.store()["soundSetting"], "OFF", "the stored setting")
+    check(game.visible("gamePausedPopupSoundOffButtons"), "sound off shows its button")
+    game.tap("gamePausedPopupPlayButtons")
+    game.tap("smallPauseButton")
+    check(game.visible("gamePausedPopupSoundOffButtons"), "a new pause matches the setting")
+    game.tap("gamePausedPopupSoundOffButtons")
+    equal((game.state()["sound"], game.store()["soundSetting"]), ("ON", "ON"), "switched on again")
+    check(game.visible("gamePausedPopupSoundOnButtons"), "sound on shows its button")
+    game.quit()
+
+
+def restart_keeps_data(ctx):
+    folder = ctx.data("restart")
+    game = Game(ctx, folder)
+    game.enter_level("normalModeButton")
+    seconds = game.play_to_the_end()
+    game.tap("levelCompletedSoundOnButtons")
+    equal(game.state()["sound"], "OFF", "sound off")
+    game.tap("levelCompletedBackToMenuButtons")
+    game.quit()
+    stored = json.load(open(os.path.join(folder, "mahjong.json")))
+    statistics = stored["mahjong_statistics_storage_reference"]
+    check(statistics, "statistics were counted")
+
+    game = Game(ctx, folder)
+    state = game.state()
+    equal(state["screen"], "modeScreen", "a new run starts on the mode screen")
+    equal(state["sound"], "OFF", "the sound setting is kept")
+    game.tap("normalModeButton")
+    equal(game.text("levelButton1/bestTime"), "Your best: " + colon(seconds), "the record is kept")
+    game.tap("levelButton2")
+    equal(game.popups(), [], "the first game was played: no tutorial")
+    equal(game.store()["mahjong_statistics_storage_reference"], statistics, "the statistics are kept")
+    game.quit()
+
+
+def screenshots(ctx):
+    check(ctx.shots, "--shots is needed")
+    game = Game(ctx, ctx.data("screens"))
+    game.screenshot("screen-mode")
+    game.tap("normalModeButton")
+    game.screenshot("screen-level")
+    game.tap("levelButton1")
+    game.screenshot("popup-buttonInfoPopup")
+    game.tap("buttonInfoPopupPlayButton")
+    for _ in range(6):
+        if game.popups() == ["noMoreMoves"]:
+            game.tap("noMoreMovesYesButton")
+        game.play_pair()
+    if game.popups() == ["noMoreMoves"]:
+        game.tap("noMoreMovesYesButton")
+    game.advance(42000)
+    game.ok("tap-tile " + game.free_tiles()[0])  # one tile selected
+    game.screenshot("screen-game")
+    game.tap("smallInfoButton")
+    for page in range(1, 5):
+        game.screenshot(f"popup-normalModeInfoPopupPage{page}")
+        if page < 4:
+            game.tap(f"normalModeInfoPopupPage{page}NextButton")
+    game.tap("normalModeInfoPopupPage4CloseButtons")
+    for mode, pages in (("race", 2), ("chase", 2), ("memory", 3)):
+        game.tap("smallPauseButton")
+        game.tap("gamePausedPopupBackToMenuButtons")
+        game.tap("backToModesButton")
+        game.tap(mode + "ModeButton")
+        game.tap("levelButton1")
+        game.tap("smallInfoButton")
+        for page in range(1, pages + 1):
+            game.screenshot(f"popup-{mode}ModeInfoPopupPage{page}")
+            if page < pages:
+                game.tap(f"{mode}ModeInfoPopupPage{page}NextButton")
+        game.tap(f"{mode}ModeInfoPopupPage{pages}CloseButtons")
+    game.quit()
+    # A wide screen.
+    game = Game(ctx, ctx.data("screens-wide"), size="1920x1080")
+    game.screenshot("screen-mode-1920x1080")
+    game.quit()
+
+
+SCENARIOS = {f.__name__: f for f in (fresh_start, tutorial, normal_level, race_time_out, chase_pair_back,
+                                    memory_faces, penalties, no_more_moves, sound_buttons, restart_keeps_data,
+                                    screenshots)}
+
+
+class Context:
+    def __init__(self, args, scenario):
+        self.game = args.game
+        self.shots = args.shots
+        self.work = os.path.join(args.work, scenario)
+        shutil.rmtree(self.work, ignore_errors=True)
+        os.makedirs(self.work)
+        if self.shots:
+            os.makedirs(self.shots, exist_ok=True)
+
+    def data(self, name):
+        return os.path.join(self.work, name)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--shots")
+    parser.add_argument("scenarios", nargs="+", choices=sorted(SCENARIOS))
+    args = parser.parse_args()
+    failed = 0
+    for name in args.scenarios:
+        try:
+            SCENARIOS[name](Context(args, name))
+            print(f"{name}: passed")
+        except Exception:
+            failed += 1
+            print(f"{name}: FAILED")
+            traceback.print_exc()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
