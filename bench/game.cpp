@@ -32,7 +32,6 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/files/DataDirectory.h"
-#include "platform/loop/AppLifecycle.h"
 #include "platform/time/TimeSources.h"
 #include "platform/time/VirtualClock.h"
 
@@ -83,9 +82,6 @@ struct Game {
     std::unique_ptr<mj::MahjongGameController> game;
 
     Game() {
-        // Made before the sound service, so that it is still there when the
-        // service, which listens to it, goes at exit.
-        platform::AppLifecycle::instance();
         platform::DataDirectory::set(std::filesystem::temp_directory_path() / "mahjong-bench-game");
         storage.init(mj::MahjongProperty::GAME_STORAGE_REFERENCE);
         stateStorage.init(mj::MahjongProperty::GAME_STATE_STORAGE_REFERENCE);
