@@ -25,6 +25,11 @@ constexpr std::int64_t INT32_MIN64 = std::numeric_limits<std::int32_t>::min();
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+void checkExponentRange(std::int64_t exponent) {
+    if (exponent > INT32_MAX64) throw ArithmeticError("Overflow");
+    if (exponent < INT32_MIN64) throw ArithmeticError("Underflow");
+}
+
 [[noreturn]] void notANumber(std::string_view text) {
     throw std::invalid_argument("Not a number: " + std::string(text));
 }
@@ -82,8 +87,8 @@ DecimalParts parseText(std::string_view text) {
 }
 
 // The text ECMAScript gives a finite double: the shortest digits that read
-// back the same, written plainly from 1e-7 up to 1e21 and in exponent form
-// outside that range.
+// back the same, written plainly for magnitudes from 1e-6 up to (not
+// including) 1e21 and in exponent form outside that range.
 std::string ecmaScriptText(double value) {
     if (value == 0) return "0";
     char buffer[64];
@@ -158,10 +163,12 @@ const BigDecimal BigDecimal::TEN{10};
 
 BigDecimal::BigDecimal() = default;
 
-BigDecimal::BigDecimal(DecimalParts&& parts)
-    : _sign(static_cast<std::int8_t>(parts.sign)),
-      _digits(std::move(parts.digits)),
-      _exponent(static_cast<std::int32_t>(parts.exponent)) {}
+BigDecimal::BigDecimal(DecimalParts&& parts) {
+    checkExponentRange(parts.exponent);
+    _sign = static_cast<std::int8_t>(parts.sign);
+    _digits = std::move(parts.digits);
+    _exponent = static_cast<std::int32_t>(parts.exponent);
+}
 
 BigDecimal::BigDecimal(std::string_view text) : BigDecimal(parseText(text)) {}
 
@@ -220,8 +227,6 @@ BigDecimal BigDecimal::finish(DecimalParts&& parts, const MathContext& context) 
         parts.roundToLength(context.digits(), context.roundingMode());
     }
     parts.normalize();
-    if (parts.exponent > INT32_MAX64) throw ArithmeticError("Overflow");
-    if (parts.exponent < INT32_MIN64) throw ArithmeticError("Underflow");
     return BigDecimal(std::move(parts));
 }
 
@@ -533,8 +538,9 @@ BigDecimal BigDecimal::movePointRight(int n) const { return movePoint(n); }
 BigDecimal BigDecimal::movePoint(std::int64_t right) const {
     DecimalParts p = parts();
     p.exponent += right;
-    if (p.exponent > INT32_MAX64) throw ArithmeticError("Overflow");
-    if (p.exponent < INT32_MIN64) throw ArithmeticError("Underflow");
+    // Beyond 32 bits is an error even when writing the number out with
+    // scale 0 would bring the exponent back.
+    checkExponentRange(p.exponent);
     // A whole number is written out with scale 0.
     if (p.exponent > 0) {
         if (_sign == 0) {

@@ -118,6 +118,7 @@ public:
     static BigDecimal readExternal(std::istream& input);
 
 private:
+    // Raises Overflow or Underflow for an exponent beyond 32 bits.
     explicit BigDecimal(DecimalParts&& parts);
     DecimalParts parts() const;
     // The last step of every operation: round to the context, drop leading

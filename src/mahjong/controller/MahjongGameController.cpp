@@ -70,6 +70,10 @@ MahjongGameController::HistoryTile historyTile(const MahjongTile& tile) {
     return {tile.state(), tile.layer(), tile.row(), tile.column()};
 }
 
+std::shared_ptr<MahjongTile> shared(MahjongTile& tile) {
+    return std::static_pointer_cast<MahjongTile>(tile.shared_from_this());
+}
+
 }  // namespace
 
 MahjongGameController::MahjongGameController(fw::GameStatisticsProcessor& gameStatisticsProcessor,
@@ -171,7 +175,6 @@ std::shared_ptr<MahjongTile> MahjongGameController::addTile(int face, int layer,
     platform::Container& container = board();
     container.addChild(tile);
     tile->setIsToggle(true);
-    tile->setEnabled(false);
     tile->setLayer(layer);
     tile->setRow(row);
     tile->setColumn(column);
@@ -180,8 +183,8 @@ std::shared_ptr<MahjongTile> MahjongGameController::addTile(int face, int layer,
     const double h = tile->texture()->height();
     tile->setPosition(column * (w - 4) / 2 - layer * 4, row * (h - 5) / 2 - layer * 5);
 
-    // The tile is disposed (dropping this listener) before it is destroyed,
-    // so the plain pointer never outlives it.
+    // The tile owns its listener, so the plain pointer never outlives the
+    // tile; a shared one would keep the tile alive for ever.
     MahjongTile* view = tile.get();
     tile->addEventListener(platform::Event::TRIGGERED, [this, view](platform::Event&) { onTileClicked(*view); });
 
@@ -191,10 +194,11 @@ std::shared_ptr<MahjongTile> MahjongGameController::addTile(int face, int layer,
 
     if (childIndex != -1) container.setChildIndex(*tile, childIndex);
 
-    if (_helper.isFree(_layoutDetail, layer, row, column)) {
-        tile->setEnabled(true);
-        _enabledTiles.push_back(id);
-    }
+    // A tile starts disabled and is enabled when free; deciding once spares
+    // the view a change of look on every tile of a build.
+    const bool free = _helper.isFree(_layoutDetail, layer, row, column);
+    tile->setEnabled(free);
+    if (free) _enabledTiles.push_back(id);
     return tile;
 }
 
@@ -280,22 +284,21 @@ void MahjongGameController::onTileClicked(MahjongTile& tile) {
     if (_hint1 && _hint1.get() != &tile && _hint2.get() != &tile) forgetHint();
 
     if (!_selectedTile) {
-        _selectedTile = _tilesStorage.get(_layoutDetail.read(tile.layer(), tile.row(), tile.column()));
+        _selectedTile = shared(tile);
     } else if (_selectedTile.get() == &tile) {
         _selectedTile = nullptr;
     } else if (MahjongBoardHelper::facesMatch(_selectedTile->state(), tile.state())) {
         removePair(*_selectedTile, tile);
     } else {
         _selectedTile->setSelected(false);
-        _selectedTile = _tilesStorage.get(_layoutDetail.read(tile.layer(), tile.row(), tile.column()));
+        _selectedTile = shared(tile);
     }
 }
 
 void MahjongGameController::removePair(MahjongTile& first, MahjongTile& second) {
-    // Both views are destroyed below; keep them alive to the end of the step.
-    const std::shared_ptr<MahjongTile> s = _tilesStorage.get(_layoutDetail.read(first.layer(), first.row(), first.column()));
-    const std::shared_ptr<MahjongTile> t =
-        _tilesStorage.get(_layoutDetail.read(second.layer(), second.row(), second.column()));
+    // Both views leave the board below; keep them alive to the end of the step.
+    const std::shared_ptr<MahjongTile> s = shared(first);
+    const std::shared_ptr<MahjongTile> t = shared(second);
     const std::string idS(_layoutDetail.read(s->layer(), s->row(), s->column()));
     const std::string idT(_layoutDetail.read(t->layer(), t->row(), t->column()));
 

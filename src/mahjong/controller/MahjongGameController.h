@@ -47,7 +47,8 @@ public:
     // popup instead of hanging the game.
     static constexpr int MAX_REDEALS = 10000;
 
-    // Sets the clock's undo and out-of-time actions to its own.
+    // Sets the clock's undo and out-of-time actions to its own. Everything
+    // handed in must outlive the controller.
     MahjongGameController(fw::GameStatisticsProcessor& gameStatisticsProcessor, fw::GameEngine& game,
                           fw::SoundService& soundService, MahjongGameTimerController& mahjongGameTimerController,
                           InfoPopupController& infoPopupController, LayoutComponentAccess& mahjongMainComponent,

@@ -23,8 +23,10 @@ Subscription AppLifecycle::onResize(std::function<void(int, int)> listener) {
 
 Subscription AppLifecycle::add(Kind kind, std::function<void(int, int)> call) {
     std::uint64_t id = _nextId++;
-    _listeners.emplace(id, Listener{kind, std::make_shared<std::function<void(int, int)>>(std::move(call))});
-    return Subscription([this, id] { _listeners.erase(id); });
+    _listeners->emplace(id, Listener{kind, std::make_shared<std::function<void(int, int)>>(std::move(call))});
+    return Subscription([weak = std::weak_ptr(_listeners), id] {
+        if (auto listeners = weak.lock()) listeners->erase(id);
+    });
 }
 
 void AppLifecycle::setActive(bool active) {
@@ -40,12 +42,12 @@ void AppLifecycle::notify(Kind kind, int width, int height) {
     // listener in and out): call those registered now and still registered
     // when their turn comes, in the order they registered.
     std::vector<std::uint64_t> ids;
-    for (const auto& [id, l] : _listeners) {
+    for (const auto& [id, l] : *_listeners) {
         if (l.kind == kind) ids.push_back(id);
     }
     for (std::uint64_t id : ids) {
-        auto it = _listeners.find(id);
-        if (it == _listeners.end()) continue;
+        auto it = _listeners->find(id);
+        if (it == _listeners->end()) continue;
         auto call = it->second.call;
         (*call)(width, height);
     }

@@ -44,7 +44,11 @@ private:
 
     bool _active = true;
     std::uint64_t _nextId = 1;
-    std::map<std::uint64_t, Listener> _listeners;
+    // Shared with the subscriptions' cancel functions, weakly: a service
+    // singleton destroyed after the lifecycle at process exit must find the
+    // list gone rather than touch a destroyed object.
+    std::shared_ptr<std::map<std::uint64_t, Listener>> _listeners =
+        std::make_shared<std::map<std::uint64_t, Listener>>();
 };
 
 }  // namespace platform

@@ -163,7 +163,9 @@ TEST(DefaultLocalStorage, AFailedWriteKeepsValuesAndIsRetriedByTheNextSave) {
 // must always open with a complete generation, never a partial one.
 TEST(DefaultLocalStorage, AKilledWriterLeavesEitherTheOldOrTheNewFile) {
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> delayUs(0, 4000);
+    // Wide enough that a writer slowed by sanitizers or a loaded machine
+    // still completes writes between kills.
+    std::uniform_int_distribution<int> delayUs(0, 20000);
     int lastSeen = -1;
     for (int round = 0; round < 60; ++round) {
         pid_t child = fork();

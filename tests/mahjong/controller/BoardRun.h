@@ -15,10 +15,8 @@
 #include "ModelRun.h"
 #include "TileTouch.h"
 #include "framework/achievements/GameStatisticsProcessor.h"
-#include "framework/assets/GameAssets.h"
 #include "framework/sounds/SoundService.h"
 #include "framework/view/domain/GameConstants.h"
-#include "mahjong/assets/AssetEmbeds.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
@@ -46,7 +44,6 @@ inline std::string layoutText(const std::vector<std::vector<std::string>>& layer
 struct BoardRun {
     ModelRun run;
     GameScreens screens;
-    fw::GameAssets assets;
     fw::SoundService& sound = fw::SoundService::getInstance();
     fw::GameStatisticsProcessor& statistics = fw::GameStatisticsProcessor::getInstance();
     mj::MahjongGameTimerController timer{run.engine(), screens.main};
@@ -59,9 +56,7 @@ struct BoardRun {
         fw::GameConstants::STAGE_WIDTH = 1024;
         fw::GameConstants::STAGE_HEIGHT = 768;
         fw::GameConstants::SCALE_X = fw::GameConstants::SCALE_Y = 1;
-        assets.init(std::make_shared<mj::AssetEmbeds>());
-        assets.setContentScaleFactor(1);
-        sound.init(run.storage, assets);
+        sound.init(run.storage, screens.assets);
         statistics.init(mj::MahjongProperty::GAME_STATISTICS_STORAGE_REFERENCE, run.storage);
         run.setMode(mode);
         if (played) run.send("startLevel", {{"levelIndex", 0}});

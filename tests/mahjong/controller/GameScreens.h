@@ -1,103 +1,93 @@
 #pragma once
-// The game screen and the popups layer as the controllers see them, read from
-// the game's own layout document: every dynamic element with its name, its x
-// and its initial visibility. Elements built with the component exist from
-// the start; a popup's parts exist while the popup is queued.
+// The game screen and the popups layer as the game builds them: the UI kit's
+// components over the game's own layout document and embedded assets, on a
+// 1024 x 768 stage, each seen through the view the controllers use.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "FakeComponent.h"
-#include "framework/view/layout/LayoutAttributes.h"
+#include "framework/assets/GameAssets.h"
+#include "framework/view/component/BaseLayoutComponent.h"
+#include "framework/view/component/ComponentBuilder.h"
+#include "framework/view/component/LayoutBuilder.h"
+#include "framework/view/domain/ViewProperty.h"
 #include "framework/view/layout/LayoutDefinition.h"
-#include "platform/display/TextureAtlas.h"
-#include "platform/render/PngCodec.h"
-#include "platform/xml/XmlDocument.h"
+#include "mahjong/assets/AssetEmbeds.h"
+#include "mahjong/view/components/LayoutComponentView.h"
+#include "platform/display/Picture.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 
 namespace test {
 
-inline const fw::LayoutDefinition& gameLayout() {
-    static const fw::LayoutDefinition definition = [] {
-        auto document = std::make_shared<pugi::xml_document>();
-        const std::string path = std::string(MAHJONG_SOURCE_DIR) + "/assets/layout/game.xml";
-        if (!document->load_file(path.c_str())) throw std::runtime_error("Cannot read " + path);
-        fw::LayoutDefinition d;
-        d.parseLayoutFile(document);
-        return d;
-    }();
-    return definition;
-}
-
-inline std::string readAsset(const std::string& file) {
-    const std::string path = std::string(MAHJONG_SOURCE_DIR) + "/assets/" + file;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot read " + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The game's own atlas, decoded once per test run.
-inline std::shared_ptr<const platform::TextureAtlas> gameAtlas() {
-    static const auto atlas = [] {
-        const std::string png = readAsset("atlas/Game.png");
-        auto image = std::make_shared<const platform::Image>(platform::decodeImage(
-            std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
-        const auto regions = platform::XmlDocument::parse(readAsset("atlas/Game.xml"));
-        return std::make_shared<const platform::TextureAtlas>(platform::Texture::fromImage(image), regions.root());
-    }();
-    return atlas;
-}
-
-inline FakeObject fakeObject(const platform::XmlElement& element) {
-    FakeObject object;
-    object.visible = fw::LayoutAttributes::flag(element, "visible", true);
-    object.x = fw::LayoutAttributes::number(element, "x");
-    return object;
-}
-
-// The named dynamic elements inside `element`, itself excluded.
-inline void collectParts(const platform::XmlElement& element, std::map<std::string, FakeObject>& parts) {
-    for (const platform::XmlElement& child : element.children()) {
-        const std::string name = fw::LayoutAttributes::text(child, "name");
-        if (!name.empty() && fw::LayoutAttributes::isTrue(child, "dynamic")) parts[name] = fakeObject(child);
-        collectParts(child, parts);
+// A component that builds itself when it first reaches the stage.
+class ScreenComponent : public fw::BaseLayoutComponent {
+public:
+    ScreenComponent(fw::ComponentBuilder& builder, fw::GameAssets& assets, std::string componentName)
+        : BaseLayoutComponent("game", std::move(componentName)) {
+        setComponentBuilder(&builder);
+        setGameAssets(&assets);
+        setTextureAtlasName(fw::ViewProperty::GAME_ATLAS_NAME);
+        setUpWhenFirstOnStage();
     }
-}
+};
 
-// The component of the game screen "game": included elements are there from
-// the start, each element that is not included becomes a popup.
-inline void fillFromLayout(FakeComponent& component, const char* componentName) {
-    const platform::XmlElement definition = gameLayout().getComponentDefinition("game", componentName);
-    for (const platform::XmlElement& child : definition.children()) {
-        const std::string name = fw::LayoutAttributes::text(child, "name");
-        std::map<std::string, FakeObject> parts;
-        collectParts(child, parts);
-        if (fw::LayoutAttributes::isTrue(child, "include")) {
-            if (!name.empty()) component.add(name, fakeObject(child));
-            for (auto& [part, object] : parts) component.add(part, object);
-        } else if (!name.empty()) {
-            component.definePopup(name, std::move(parts));
+// The controllers' view of a component, with what the tests look at.
+class Screen : public mj::LayoutComponentView {
+public:
+    explicit Screen(fw::BaseLayoutComponent& component) : LayoutComponentView(component) {}
+
+    // A tap on a control: it must be on the stage and shown, it and every
+    // container around it, and have a listener.
+    void tap(const std::string& name) {
+        const auto object = component().component(name);
+        if (!object) throw std::out_of_range("No control " + name);
+        for (const platform::DisplayObject* o = object.get(); o; o = o->parent()) {
+            if (!o->visible()) throw std::logic_error(name + " is hidden and takes no tap");
         }
+        if (!object->stage()) throw std::logic_error(name + " is not on the stage");
+        if (!component().callRegisteredListener(name)) throw std::out_of_range("No listener for " + name);
     }
-}
+    bool hasListener(const std::string& name) const { return component().hasRegisteredListener(name); }
+    std::string text(const std::string& name) const { return component().component<platform::TextField>(name)->text(); }
+    // Whether the image shows the atlas texture of that name.
+    bool shows(const std::string& image, const std::string& textureName) const {
+        return component().component<platform::Picture>(image)->texture() == texture(textureName);
+    }
+    const std::vector<std::string>& queue() const { return component().popupQueue(); }
+};
 
 struct GameScreens {
-    FakeComponent main;
-    FakeComponent popups;
-
-    GameScreens() {
-        fillFromLayout(main, "gameScreen");
-        fillFromLayout(popups, "gamePopups");
-        main.useAtlas(gameAtlas());
-        popups.useAtlas(gameAtlas());
-    }
+    fw::GameAssets assets;
+    fw::LayoutDefinition definition;
+    fw::LayoutBuilder layoutBuilder{definition};
+    fw::ComponentBuilder componentBuilder{layoutBuilder};
+    bool loaded = load();
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1024, 768);
+    std::shared_ptr<ScreenComponent> mainComponent = onStage("gameScreen");
+    std::shared_ptr<ScreenComponent> popupsComponent = onStage("gamePopups");
+    Screen main{*mainComponent};
+    Screen popups{*popupsComponent};
 
     bool boardShown() const { return main.isVisible("mahjongContainer"); }
     bool barShown() const { return main.isVisible("smallButtonsContainer"); }
+
+private:
+    bool load() {
+        assets.init(std::make_shared<mj::AssetEmbeds>());
+        assets.setContentScaleFactor(1);
+        definition.parseLayoutFile(assets.getGameXml());
+        return true;
+    }
+    std::shared_ptr<ScreenComponent> onStage(const char* name) {
+        auto component = std::make_shared<ScreenComponent>(componentBuilder, assets, name);
+        stage->addChild(component);
+        return component;
+    }
 };
 
 }  // namespace test

@@ -91,7 +91,7 @@ TEST_F(Bar, PauseQueuesItsPopupWithTheSoundPairInLineAndLeavesTheGame) {
     b.sound.changeSoundSettings();
     ASSERT_TRUE(b.sound.isSoundOff());
     tap("smallPauseButton");
-    EXPECT_EQ(b.screens.popups.queue, Queue{"gamePausedPopup"});
+    EXPECT_EQ(b.screens.popups.queue(), Queue{"gamePausedPopup"});
     EXPECT_FALSE(b.screens.popups.isVisible("gamePausedPopupSoundOnButtons"));
     EXPECT_TRUE(b.screens.popups.isVisible("gamePausedPopupSoundOffButtons"));
     EXPECT_FALSE(b.screens.popups.hasComponent("noMoreMovesSoundOnButtons")) << "never built: skipped";
@@ -119,7 +119,7 @@ TEST_F(Bar, InfoOpensTheModesHelpAndClosingReturnsToPlay) {
     b.game.startLevel(0);
     b.run.seconds(3);
     tap("smallInfoButton");
-    EXPECT_EQ(b.screens.popups.queue, Queue{"raceModeInfoPopupPage1"});
+    EXPECT_EQ(b.screens.popups.queue(), Queue{"raceModeInfoPopupPage1"});
     EXPECT_FALSE(b.screens.boardShown());
     EXPECT_FALSE(b.timer.running());
     b.screens.popups.tap("raceModeInfoPopupPage1CloseButtons");

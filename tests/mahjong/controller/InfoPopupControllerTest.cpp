@@ -30,7 +30,7 @@ struct Help : ::testing::Test {
 
 TEST_F(Help, EachModeOpensItsFirstPageAndNoModeOpensNothing) {
     info.openInfo();
-    EXPECT_TRUE(screens.popups.queue.empty()) << "no mode chosen yet";
+    EXPECT_TRUE(screens.popups.queue().empty()) << "no mode chosen yet";
     const std::pair<const char*, const char*> pages[] = {{"NORMAL", "normalModeInfoPopupPage1"},
                                                          {"RACE", "raceModeInfoPopupPage1"},
                                                          {"CHASE", "chaseModeInfoPopupPage1"},
@@ -38,7 +38,7 @@ TEST_F(Help, EachModeOpensItsFirstPageAndNoModeOpensNothing) {
     for (const auto& [mode, page] : pages) {
         run.setMode(mode);
         info.openInfo();
-        EXPECT_EQ(screens.popups.queue, Queue{page}) << mode;
+        EXPECT_EQ(screens.popups.queue(), Queue{page}) << mode;
         screens.popups.removePopupFromQueue(page);
     }
 }
@@ -49,15 +49,15 @@ TEST_F(Help, ChaseJumpsToTheNormalPagesAndClosingReturnsToPlay) {
     run.seconds(4);
     leaveGame();
     info.openInfo(true);
-    EXPECT_EQ(screens.popups.queue, Queue{"chaseModeInfoPopupPage1"});
+    EXPECT_EQ(screens.popups.queue(), Queue{"chaseModeInfoPopupPage1"});
 
     tap("chaseModeInfoPopupPage1OpenNormalInfo");
-    EXPECT_EQ(screens.popups.queue, Queue{"normalModeInfoPopupPage1"});
+    EXPECT_EQ(screens.popups.queue(), Queue{"normalModeInfoPopupPage1"});
     run.seconds(3);
     EXPECT_FALSE(timer.running());
 
     tap("normalModeInfoPopupPage1CloseButtons");
-    EXPECT_TRUE(screens.popups.queue.empty());
+    EXPECT_TRUE(screens.popups.queue().empty());
     EXPECT_TRUE(timer.running());
     EXPECT_TRUE(screens.boardShown());
     EXPECT_TRUE(screens.barShown());
@@ -70,12 +70,12 @@ TEST_F(Help, OpenedAboveAPopupClosingShowsThatPopupAgain) {
     leaveGame();
     screens.popups.addPopupToQueue("levelCompleted");
     info.openInfo();  // as the popup's own info button does
-    EXPECT_EQ(screens.popups.queue, (Queue{"levelCompleted", "normalModeInfoPopupPage1"}));
+    EXPECT_EQ(screens.popups.queue(), (Queue{"levelCompleted", "normalModeInfoPopupPage1"}));
     EXPECT_FALSE(screens.popups.isVisible("levelCompleted"));
 
     tap("normalModeInfoPopupPage1NextButton");
     tap("normalModeInfoPopupPage2CloseButtons");
-    EXPECT_EQ(screens.popups.queue, Queue{"levelCompleted"});
+    EXPECT_EQ(screens.popups.queue(), Queue{"levelCompleted"});
     EXPECT_TRUE(screens.popups.isVisible("levelCompleted"));
     EXPECT_FALSE(timer.running());
     EXPECT_FALSE(screens.boardShown());
@@ -95,7 +95,7 @@ TEST_F(Help, NextAndBackWalkTheNormalPages) {
     };
     for (const auto& [button, page] : walk) {
         tap(button);
-        EXPECT_EQ(screens.popups.queue, Queue{page}) << button;
+        EXPECT_EQ(screens.popups.queue(), Queue{page}) << button;
     }
     EXPECT_FALSE(screens.popups.hasListener("normalModeInfoPopupPage4NextButton"));
     EXPECT_FALSE(screens.popups.hasListener("normalModeInfoPopupPage1BackButton"));
@@ -115,7 +115,7 @@ TEST_F(Help, EveryCloseButtonClosesItsPage) {
     for (const auto& [page, button] : closes) {
         screens.popups.addPopupToQueue(page);
         tap(button);
-        EXPECT_TRUE(screens.popups.queue.empty()) << button;
+        EXPECT_TRUE(screens.popups.queue().empty()) << button;
     }
     EXPECT_FALSE(timer.running()) << "opened with no return to play";
 }
@@ -125,7 +125,7 @@ TEST_F(Help, ButtonsInfoForTheTutorialStartsTheClockOnEitherButton) {
         timer.stop();
         leaveGame();
         info.openButtonsInfo(true);
-        EXPECT_EQ(screens.popups.queue, Queue{"buttonInfoPopup"});
+        EXPECT_EQ(screens.popups.queue(), Queue{"buttonInfoPopup"});
         tap(button);
         EXPECT_TRUE(timer.running()) << button;
         EXPECT_TRUE(screens.boardShown());

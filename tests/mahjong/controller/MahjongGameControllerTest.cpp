@@ -13,6 +13,8 @@
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/LevelPageData.h"
 #include "mahjong/model/domain/MahjongStars.h"
+#include "platform/audio/AudioSources.h"
+#include "support/RecordingAudio.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ TEST_F(Play, StartLevelBuildsTheCatalogueLevelWithAMoveAndTheClockAtZero) {
     EXPECT_EQ(b.screens.main.text("timer"), "00:00");
     EXPECT_TRUE(b.timer.running());
     EXPECT_TRUE(b.screens.barShown());
-    EXPECT_TRUE(b.screens.popups.queue.empty());
+    EXPECT_TRUE(b.screens.popups.queue().empty());
     EXPECT_EQ(b.game.currentLevel(), 4);
     for (const auto& [id, tile] : b.game.tilesStorage().tiles()) {
         EXPECT_TRUE(tile->faceShown()) << id;
@@ -114,7 +116,7 @@ TEST_F(Play, AStartLevelAnswerWithoutALevelBuildsNoBoardAndKeepsTheTitle) {
 
 TEST_F(FirstGame, TheFirstLevelStartShowsTheTutorialOverAHiddenBoardWithTheClockStopped) {
     b.game.startLevel(0);
-    EXPECT_EQ(b.screens.popups.queue, Queue{"buttonInfoPopup"});
+    EXPECT_EQ(b.screens.popups.queue(), Queue{"buttonInfoPopup"});
     EXPECT_FALSE(b.screens.boardShown());
     EXPECT_FALSE(b.screens.barShown());
     EXPECT_GT(b.board().numChildren(), 0) << "the board is built beneath";
@@ -130,7 +132,7 @@ TEST_F(FirstGame, TheFirstLevelStartShowsTheTutorialOverAHiddenBoardWithTheClock
 
     b.game.resetComponent();
     b.game.startLevel(1);
-    EXPECT_TRUE(b.screens.popups.queue.empty()) << "later starts show no tutorial";
+    EXPECT_TRUE(b.screens.popups.queue().empty()) << "later starts show no tutorial";
 }
 
 // --- taps ----------------------------------------------------------------------
@@ -186,6 +188,25 @@ TEST_F(Play, MatchingTilesAreRemovedAndPushedAsOneHistoryEntry) {
     }
 }
 
+TEST(PlaySound, EveryTapOnATileClicksWhileTheSoundIsOn) {
+    auto audio = std::make_shared<test::RecordingAudio>();
+    platform::ScopedAudioBackend use(audio);
+    test::BoardRun b;
+    b.play(apart(3), {4, 5, 4});
+    const auto click = b.screens.assets.getSound("ClickSFX");
+    auto clicks = [&] {
+        return std::count_if(audio->playbacks.begin(), audio->playbacks.end(),
+                             [&](const auto& p) { return p.sound == click; });
+    };
+    b.tap("T4P0,0,0");
+    b.tap("T5P0,0,4");
+    b.tap("T4P0,0,8");
+    EXPECT_EQ(clicks(), 3);
+    b.sound.changeSoundSettings();
+    b.tap("T5P0,0,4");
+    EXPECT_EQ(clicks(), 3);
+}
+
 TEST_F(Play, NeighboursOfTheNearestFacesDoNotMatch) {
     b.play(apart(4), {34, 35, 38, 39});
     for (const char* id : {"T34P0,0,0", "T35P0,0,4", "T38P0,0,8", "T39P0,0,12"}) b.tap(id);
@@ -209,7 +230,7 @@ TEST_F(Play, RemovingTheLastPairCompletesTheLevel) {
     b.run.seconds(65);
     b.tap("T4P0,0,0");
     b.tap("T4P0,0,4");
-    EXPECT_EQ(b.screens.popups.queue, Queue{"levelCompleted"}) << "not also no-more-moves";
+    EXPECT_EQ(b.screens.popups.queue(), Queue{"levelCompleted"}) << "not also no-more-moves";
     EXPECT_FALSE(b.screens.barShown());
     EXPECT_FALSE(b.timer.running());
     EXPECT_EQ(b.timer.totalSeconds(), 65);
@@ -221,8 +242,9 @@ TEST_F(Play, RemovingTheLastPairCompletesTheLevel) {
     EXPECT_FALSE(popups.isVisible("levelCompletedNotNewRecord"));
     const int stars = mj::MahjongStars::forTime("NORMAL", 65);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(popups.object("levelCompletedStar" + std::to_string(i)).texture,
-                  i <= stars ? "game/popups/levelCompleted/starFull" : "game/popups/levelCompleted/starEmpty");
+        EXPECT_TRUE(popups.shows("levelCompletedStar" + std::to_string(i),
+                                 i <= stars ? "game/popups/levelCompleted/starFull" : "game/popups/levelCompleted/starEmpty"))
+            << i;
     }
     const auto page = b.run.send("getLevels", {{"pageIndex", 1}}).get("levelPageData").as<mj::LevelPageData>();
     EXPECT_EQ(page.levelRecords[0], 65) << "the record is kept";
@@ -272,7 +294,7 @@ TEST_F(Play, NoMoveWithOneFreeTileFailsTheLevel) {
         b.tap("T7P0,0,4");
         b.tap("T7P0,0,8");
         EXPECT_EQ(b.enabled(), Ids{"T5P1,0,0"});
-        EXPECT_EQ(b.screens.popups.queue, Queue{"levelFailedPopup"});
+        EXPECT_EQ(b.screens.popups.queue(), Queue{"levelFailedPopup"});
         EXPECT_FALSE(b.timer.running());
         EXPECT_EQ(b.screens.popups.isVisible("levelFailedPopupTextField"), withRecord);
         if (withRecord) {
@@ -288,7 +310,7 @@ TEST_F(Play, NoMoveWithTwoFreeTilesOffersARedeal) {
     b.tap("T3P0,0,8");
     b.tap("T3P0,0,12");
     EXPECT_EQ(b.enabled(), (Ids{"T1P1,0,0", "T2P1,0,4"}));
-    EXPECT_EQ(b.screens.popups.queue, Queue{"noMoreMoves"});
+    EXPECT_EQ(b.screens.popups.queue(), Queue{"noMoreMoves"});
     EXPECT_FALSE(b.timer.running());
 }
 
@@ -296,9 +318,9 @@ TEST_F(RacePlay, RunningOutOfTimeFailsTheLevel) {
     b.record(0, 125);
     b.play(apart(4), {1, 1, 2, 2});
     b.run.seconds(300);
-    EXPECT_TRUE(b.screens.popups.queue.empty());
+    EXPECT_TRUE(b.screens.popups.queue().empty());
     b.run.seconds(1);
-    EXPECT_EQ(b.screens.popups.queue, Queue{"noMoreTime"});
+    EXPECT_EQ(b.screens.popups.queue(), Queue{"noMoreTime"});
     EXPECT_FALSE(b.timer.running());
     EXPECT_TRUE(b.screens.popups.isVisible("noMoreTimeTextField"));
     EXPECT_EQ(b.screens.popups.text("noMoreTimeTextField"), "Your best time is 02:05");
@@ -399,7 +421,7 @@ TEST_F(ChasePlay, TheClockPutsAPairBackEveryTwentySeconds) {
     EXPECT_FALSE(b.game.levelCompletedWithoutUndo());
 
     for (const char* id : {"T1P0,0,0", "T1P0,0,4", "T2P0,0,8", "T2P0,0,12"}) b.tap(id);
-    EXPECT_EQ(b.screens.popups.queue, Queue{"levelCompleted"});
+    EXPECT_EQ(b.screens.popups.queue(), Queue{"levelCompleted"});
     EXPECT_EQ(b.statistic(Stats::LEVEL_COMPLETED_WITHOUT_UNDO), 0);
     EXPECT_EQ(b.statistic(Stats::LEVEL_COMPLETED_WITHOUT_SHUFFLE), 1);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeComponent.h"
+#include "GameScreens.h"
 #include "ModelRun.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
 
@@ -13,18 +13,17 @@ namespace {
 
 struct Clock : ::testing::Test {
     test::ModelRun run;
-    test::FakeComponent screen;
-    mj::MahjongGameTimerController timer{run.engine(), screen};
+    test::GameScreens screens;
+    mj::MahjongGameTimerController timer{run.engine(), screens.main};
     std::vector<int> undoAt;  // the count at each undo call
     std::vector<int> outOfTimeAt;
 
     explicit Clock(const std::string& mode = "NORMAL") {
-        screen.add("timer");
         run.setMode(mode);
         timer.undoCallback([this] { undoAt.push_back(timer.totalSeconds()); });
         timer.outOfTimeCallback([this] { outOfTimeAt.push_back(timer.totalSeconds()); });
     }
-    std::string shown() const { return screen.text("timer"); }
+    std::string shown() const { return screens.main.text("timer"); }
     // Ticks until the count reaches `count`.
     void tickTo(int count) { run.seconds(count - timer.totalSeconds()); }
 };

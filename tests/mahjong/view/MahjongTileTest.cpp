@@ -13,11 +13,11 @@ namespace {
 using platform::ButtonState;
 
 struct Tile : ::testing::Test {
-    std::shared_ptr<const platform::TextureAtlas> atlas = test::gameAtlas();
-    std::shared_ptr<const platform::Texture> normal = atlas->getTexture("game/screens/mainScreen/mahjong/state_normal");
-    std::shared_ptr<const platform::Texture> disabled = atlas->getTexture("game/screens/mainScreen/mahjong/state_disabled");
-    std::shared_ptr<const platform::Texture> selected = atlas->getTexture("game/screens/mainScreen/mahjong/state_selected");
-    std::shared_ptr<const platform::Texture> face = atlas->getTexture("game/screens/mainScreen/mahjong/pattern_12");
+    test::GameScreens screens;
+    std::shared_ptr<const platform::Texture> normal = screens.main.texture("game/screens/mainScreen/mahjong/state_normal");
+    std::shared_ptr<const platform::Texture> disabled = screens.main.texture("game/screens/mainScreen/mahjong/state_disabled");
+    std::shared_ptr<const platform::Texture> selected = screens.main.texture("game/screens/mainScreen/mahjong/state_selected");
+    std::shared_ptr<const platform::Texture> face = screens.main.texture("game/screens/mainScreen/mahjong/pattern_12");
 
     std::shared_ptr<mj::MahjongTile> make(bool memory) {
         auto tile = std::make_shared<mj::MahjongTile>(normal, disabled, selected, face, 12, memory);

@@ -175,7 +175,7 @@ void BaseLayoutComponent::removeBlackCover() {
     _blackCover = nullptr;
 }
 
-void BaseLayoutComponent::addPopupToQueue(const std::string& popupName) {
+void BaseLayoutComponent::addPopupToQueue(std::string_view popupName) {
     // Everything that can fail to be found is looked up before anything
     // changes, so a missing name leaves the queue and the cover as they were.
     std::shared_ptr<platform::DisplayObject> popup = component(popupName);
@@ -193,7 +193,7 @@ void BaseLayoutComponent::addPopupToQueue(const std::string& popupName) {
         builder().processXMLRecursivelyForBuildingComponent(element, *this, assets(), _textureAtlasName, _atlasSprites,
                                                             true);
     }
-    _popupQueue.push_back(popupName);
+    _popupQueue.emplace_back(popupName);
 }
 
 void BaseLayoutComponent::removePopupFromQueue(std::string_view) {

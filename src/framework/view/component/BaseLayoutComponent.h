@@ -88,7 +88,7 @@ public:
     void removeBlackCover();
     bool hasBlackCover() const { return _blackCover != nullptr; }
 
-    void addPopupToQueue(const std::string& popupName);
+    void addPopupToQueue(std::string_view popupName);
     // Closes the topmost popup; the caller names the popup it closes, which
     // is always the topmost. Ignored when no popup is open.
     void removePopupFromQueue(std::string_view name);
