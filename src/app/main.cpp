@@ -28,8 +28,9 @@ namespace {
 void setWindowIcon(SDL_Window* window) {
     auto icon = mj::AssetEmbeds::launcherIcon();
     if (!window || !icon) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon->rgba.data()), icon->width,
-                                                              icon->height, 32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon->rgba.data()), icon->width, icon->height, 32,
+                                           icon->width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;  // a window without an icon still plays
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);

@@ -13,9 +13,9 @@ public:
 
     // Registers the popup's buttons at once.
     GamePausedPopupController(fw::SoundService& soundService, MahjongGameTimerController& mahjongGameTimerController,
-       MahjongGameController& mahjongGameController, ChooseLevelController& chooseLevelController,
-       InfoPopupController& infoPopupController, LayoutComponentAccess& mahjongMainComponent,
-       LayoutComponentAccess& mahjongGamePopups);
+                              MahjongGameController& mahjongGameController,
+                              ChooseLevelController& chooseLevelController, InfoPopupController& infoPopupController,
+                              LayoutComponentAccess& mahjongMainComponent, LayoutComponentAccess& mahjongGamePopups);
 
     void registerListenerForGuessClick();
 

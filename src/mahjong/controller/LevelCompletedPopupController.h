@@ -11,10 +11,12 @@ public:
     static constexpr const char* POPUP = "levelCompleted";
 
     // Registers the popup's buttons at once.
-    LevelCompletedPopupController(fw::SoundService& soundService, MahjongGameTimerController& mahjongGameTimerController,
-       MahjongGameController& mahjongGameController, ChooseLevelController& chooseLevelController,
-       InfoPopupController& infoPopupController, LayoutComponentAccess& mahjongMainComponent,
-       LayoutComponentAccess& mahjongGamePopups);
+    LevelCompletedPopupController(fw::SoundService& soundService,
+                                  MahjongGameTimerController& mahjongGameTimerController,
+                                  MahjongGameController& mahjongGameController,
+                                  ChooseLevelController& chooseLevelController,
+                                  InfoPopupController& infoPopupController, LayoutComponentAccess& mahjongMainComponent,
+                                  LayoutComponentAccess& mahjongGamePopups);
 
     void registerListenerForGuessClick();
 

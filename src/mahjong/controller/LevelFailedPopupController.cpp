@@ -2,10 +2,13 @@
 
 namespace mj {
 
-LevelFailedPopupController::LevelFailedPopupController(fw::SoundService& soundService, MahjongGameTimerController& mahjongGameTimerController,
-       MahjongGameController& mahjongGameController, ChooseLevelController& chooseLevelController,
-       InfoPopupController& infoPopupController, LayoutComponentAccess& mahjongMainComponent,
-       LayoutComponentAccess& mahjongGamePopups)
+LevelFailedPopupController::LevelFailedPopupController(fw::SoundService& soundService,
+                                                       MahjongGameTimerController& mahjongGameTimerController,
+                                                       MahjongGameController& mahjongGameController,
+                                                       ChooseLevelController& chooseLevelController,
+                                                       InfoPopupController& infoPopupController,
+                                                       LayoutComponentAccess& mahjongMainComponent,
+                                                       LayoutComponentAccess& mahjongGamePopups)
     : MahjongPopupController(soundService, mahjongGameTimerController, mahjongGameController, chooseLevelController,
                              infoPopupController, mahjongMainComponent, mahjongGamePopups) {
     registerListenerForGuessClick();

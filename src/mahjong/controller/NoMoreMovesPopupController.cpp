@@ -7,11 +7,13 @@
 
 namespace mj {
 
-NoMoreMovesPopupController::NoMoreMovesPopupController(
-    fw::GameEngine& game, fw::SoundService& soundService, MahjongGameTimerController& mahjongGameTimerController,
-    MahjongGameController& mahjongGameController, ChooseLevelController& chooseLevelController,
-    InfoPopupController& infoPopupController, LayoutComponentAccess& mahjongMainComponent,
-    LayoutComponentAccess& mahjongGamePopups)
+NoMoreMovesPopupController::NoMoreMovesPopupController(fw::GameEngine& game, fw::SoundService& soundService,
+                                                       MahjongGameTimerController& mahjongGameTimerController,
+                                                       MahjongGameController& mahjongGameController,
+                                                       ChooseLevelController& chooseLevelController,
+                                                       InfoPopupController& infoPopupController,
+                                                       LayoutComponentAccess& mahjongMainComponent,
+                                                       LayoutComponentAccess& mahjongGamePopups)
     : MahjongPopupController(soundService, mahjongGameTimerController, mahjongGameController, chooseLevelController,
                              infoPopupController, mahjongMainComponent, mahjongGamePopups),
       _game(game) {
@@ -34,18 +36,17 @@ void NoMoreMovesPopupController::giveUp() {
     _mahjongGameTimerController.reset();
     _mahjongGamePopups.removePopupFromQueue(POPUP);
     _mahjongGamePopups.addPopupToQueue(LEVEL_FAILED_POPUP);
-    const fw::Value result =
-        _game.process(fw::GameCommand(MahjongCommands::LEVEL_FAILED, {{"levelIndex", _mahjongGameController.currentLevel()}}))
-            .get("result");
+    const fw::GameCommand levelFailed(MahjongCommands::LEVEL_FAILED,
+                                      {{"levelIndex", _mahjongGameController.currentLevel()}});
+    const fw::Value result = _game.process(levelFailed).get("result");
     constexpr const char* textField = "levelFailedPopupTextField";
-    if (result.get("previousRecordTime").truthy()) {
+    const bool hasRecord = result.get("previousRecordTime").truthy();
+    if (hasRecord) {
         const auto ms = static_cast<std::int64_t>(result.get("recordTime").toNumber() * 1000);
-        _mahjongGamePopups.setText(
-            textField, "Your best time is " + fw::ConvertMsToTime::getDuration(ms, fw::ConvertMsToTime::SHOW_COLON).string);
-        _mahjongGamePopups.setVisible(textField, true);
-    } else {
-        _mahjongGamePopups.setVisible(textField, false);
+        const std::string time = fw::ConvertMsToTime::getDuration(ms, fw::ConvertMsToTime::SHOW_COLON).string;
+        _mahjongGamePopups.setText(textField, "Your best time is " + time);
     }
+    _mahjongGamePopups.setVisible(textField, hasRecord);
 }
 
 }  // namespace mj

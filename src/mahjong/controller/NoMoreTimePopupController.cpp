@@ -2,10 +2,13 @@
 
 namespace mj {
 
-NoMoreTimePopupController::NoMoreTimePopupController(fw::SoundService& soundService, MahjongGameTimerController& mahjongGameTimerController,
-       MahjongGameController& mahjongGameController, ChooseLevelController& chooseLevelController,
-       InfoPopupController& infoPopupController, LayoutComponentAccess& mahjongMainComponent,
-       LayoutComponentAccess& mahjongGamePopups)
+NoMoreTimePopupController::NoMoreTimePopupController(fw::SoundService& soundService,
+                                                     MahjongGameTimerController& mahjongGameTimerController,
+                                                     MahjongGameController& mahjongGameController,
+                                                     ChooseLevelController& chooseLevelController,
+                                                     InfoPopupController& infoPopupController,
+                                                     LayoutComponentAccess& mahjongMainComponent,
+                                                     LayoutComponentAccess& mahjongGamePopups)
     : MahjongPopupController(soundService, mahjongGameTimerController, mahjongGameController, chooseLevelController,
                              infoPopupController, mahjongMainComponent, mahjongGamePopups) {
     registerListenerForGuessClick();

@@ -12,9 +12,9 @@ public:
 
     // Registers the popup's buttons at once.
     NoMoreTimePopupController(fw::SoundService& soundService, MahjongGameTimerController& mahjongGameTimerController,
-       MahjongGameController& mahjongGameController, ChooseLevelController& chooseLevelController,
-       InfoPopupController& infoPopupController, LayoutComponentAccess& mahjongMainComponent,
-       LayoutComponentAccess& mahjongGamePopups);
+                              MahjongGameController& mahjongGameController,
+                              ChooseLevelController& chooseLevelController, InfoPopupController& infoPopupController,
+                              LayoutComponentAccess& mahjongMainComponent, LayoutComponentAccess& mahjongGamePopups);
 
     void registerListenerForGuessClick();
 };

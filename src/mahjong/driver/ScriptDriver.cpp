@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -144,8 +145,8 @@ platform::DisplayObject& ScriptDriver::find(const std::string& path) const {
     const auto slash = path.find('/');
     const std::string name = path.substr(0, slash);
     platform::DisplayObject* object = nullptr;
-    const auto& registry = _game.game().views().componentBuilder().dynamicDisplayObjects();
-    if (auto entry = registry.find(name); entry != registry.end()) {
+    const auto& names = registry();
+    if (auto entry = names.find(name); entry != names.end()) {
         if (!entry->second) throw std::runtime_error(name + " is not built now: its registry entry is empty");
         object = entry->second.get();
     } else {
@@ -195,6 +196,10 @@ ScriptDriver::Answer ScriptDriver::tap(const std::string& name) {
     return tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
 }
 
+const fw::DynamicDisplayObjects& ScriptDriver::registry() const {
+    return _game.game().views().componentBuilder().dynamicDisplayObjects();
+}
+
 platform::Container& ScriptDriver::board() const {
     return _game.game().views().mahjongMainComponent().container(GameScreenNames::MAHJONG_CONTAINER);
 }
@@ -217,10 +222,8 @@ ScriptDriver::Answer ScriptDriver::state() const {
     const MahjongGameController& boardController = controllers.mahjongGameController();
 
     Answer screen = nullptr;
-    for (const MahjongScreenComponent* component :
-         {static_cast<MahjongScreenComponent*>(&views.mahjongModesComponent()),
-          static_cast<MahjongScreenComponent*>(&views.mahjongLevelsComponent()),
-          static_cast<MahjongScreenComponent*>(&main)}) {
+    for (const MahjongScreenComponent* component : std::initializer_list<const MahjongScreenComponent*>{
+             &views.mahjongModesComponent(), &views.mahjongLevelsComponent(), &main}) {
         if (component->visible()) {
             screen = component->componentName();
             break;
@@ -266,11 +269,11 @@ ScriptDriver::Answer ScriptDriver::text(const std::string& name) const {
 }
 
 ScriptDriver::Answer ScriptDriver::visible(const std::string& name) const {
-    const auto& registry = _game.game().views().componentBuilder().dynamicDisplayObjects();
-    auto entry = registry.find(name.substr(0, name.find('/')));
+    const auto& names = registry();
+    auto entry = names.find(name.substr(0, name.find('/')));
     Answer answer = ok();
     // The parts of a closed popup are not shown.
-    answer["visible"] = entry != registry.end() && !entry->second ? false : shownOnStage(find(name));
+    answer["visible"] = entry != names.end() && !entry->second ? false : shownOnStage(find(name));
     return answer;
 }
 

@@ -69,6 +69,8 @@ private:
     // The tile id or name of what a touch at that point reaches.
     std::string hitAt(double x, double y) const;
     platform::Container& board() const;
+    // The named objects of the four screen components.
+    const fw::DynamicDisplayObjects& registry() const;
 
     ScriptHost& _host;
     platform::Stage& _stage;

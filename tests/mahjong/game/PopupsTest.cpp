@@ -117,6 +117,18 @@ TEST(OutcomePopups, ASoundButtonTogglesTheSettingAndShowsItsPair) {
     EXPECT_TRUE(game.visible("levelCompletedSoundOnButtons"));
 }
 
+TEST(OutcomePopups, APopupOpensWithTheSoundButtonOfTheSetting) {
+    RunningGame game;
+    game.startLevel("normalModeButton");
+    game.run("tap smallPauseButton");
+    game.run("tap gamePausedPopupSoundOnButtons");
+    game.run("tap gamePausedPopupPlayButtons");
+    ASSERT_EQ(game.run("state")["sound"], "OFF");
+    open(game, "levelFailedPopup");
+    EXPECT_FALSE(game.visible("levelFailedPopupSoundOnButtons"));
+    EXPECT_TRUE(game.visible("levelFailedPopupSoundOffButtons"));
+}
+
 TEST(OutcomePopups, InfoOpensTheModesHelpAboveThePopup) {
     RunningGame game;
     game.startLevel("chaseModeButton");

@@ -76,7 +76,9 @@ struct RunningGame {
             const std::string id = tile["id"];
             free.emplace_back(id, std::stoi(id.substr(1, id.find('P') - 1)));
         }
-        const auto group = [](int face) { return face >= 35 && face <= 38 ? 35 : face >= 39 && face <= 42 ? 39 : face; };
+        const auto group = [](int face) {
+            return face >= 35 && face <= 38 ? 35 : face >= 39 && face <= 42 ? 39 : face;
+        };
         for (std::size_t i = 0; i < free.size(); ++i) {
             for (std::size_t j = i + 1; j < free.size(); ++j) {
                 if (group(free[i].second) != group(free[j].second)) continue;

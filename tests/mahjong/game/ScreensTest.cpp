@@ -26,7 +26,8 @@ TEST(ModeChoice, AModeButtonStoresTheModeAndShowsItsFirstPage) {
     EXPECT_EQ(state["screen"], "levelScreen");
     EXPECT_FALSE(game.visible("previousPageButton"));
     EXPECT_TRUE(game.visible("nextPageButton"));
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(game.text("levelButton" + std::to_string(i) + "/levelNumber"), std::to_string(i));
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(game.text("levelButton" + std::to_string(i) + "/levelNumber"), std::to_string(i));
 }
 
 TEST(ModeChoice, EachModeShowsPageOneWithItsOwnRecords) {
@@ -117,8 +118,8 @@ TEST(LevelChoice, ALevelButtonStartsItsLevelOnTheGameScreen) {
 bool routesScalableButtons(RunningGame& game, mj::MahjongScreenComponent& screen) {
     auto& levels = game.views().mahjongLevelsComponent();
     auto skin = levels.texture("general/blackTexture");
-    auto button = std::make_shared<fw::ButtonWithScalableBackground>("Try", 100, 50, skin, skin,
-                                                                     platform::Rectangle{8, 8, 2, 2});
+    auto button =
+        std::make_shared<fw::ButtonWithScalableBackground>("Try", 100, 50, skin, skin, platform::Rectangle{8, 8, 2, 2});
     button->setName("tryButton");
     screen.addChild(button);
     bool called = false;

@@ -10,7 +10,7 @@
 #include "platform/display/Picture.h"
 #include "platform/display/TextField.h"
 
-using test::GameLayoutScreens;
+using test::LaidOutScreens;
 
 namespace {
 
@@ -47,7 +47,7 @@ void expectWithinDesign(const platform::Rectangle& r, const std::string& what) {
 }  // namespace
 
 TEST(GameLayoutBuild, EveryComponentBuildsScalesAndCentresOnAWideScreen) {
-    GameLayoutScreens screens(1920, 1080);
+    LaidOutScreens screens(1920, 1080);
     const std::vector<std::shared_ptr<mj::MahjongScreenComponent>> all = {screens.modeScreen, screens.levelScreen,
                                                                           screens.gameScreen, screens.gamePopups};
     for (const auto& c : all) {
@@ -75,7 +75,7 @@ TEST(GameLayoutBuild, EveryComponentBuildsScalesAndCentresOnAWideScreen) {
 }
 
 TEST(GameLayoutBuild, EveryPopupOpensOverTheCoverAndClosesAgain) {
-    GameLayoutScreens screens(1920, 1080);
+    LaidOutScreens screens(1920, 1080);
     auto& popups = *screens.gamePopups;
     const int base = popups.numChildren();
     for (const std::string& name : test::popupNames(screens.definition)) {

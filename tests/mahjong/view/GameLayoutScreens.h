@@ -22,8 +22,8 @@
 
 namespace test {
 
-struct GameLayoutScreens {
-    GameLayoutScreens(int width, int height) {
+struct LaidOutScreens {
+    LaidOutScreens(int width, int height) {
         assets.init(std::make_shared<mj::AssetEmbeds>());
         stage = std::make_shared<platform::Stage>(width, height, platform::Color::rgb(0x000000));
         view.initialise(definition, *stage);
@@ -40,7 +40,7 @@ struct GameLayoutScreens {
             button->setRecord(best[i - 1]);
         }
     }
-    ~GameLayoutScreens() {
+    ~LaidOutScreens() {
         stage->removeChildren(0, -1, true);
         assets.dispose();
         // The view wrote the stage's size; later tests start from the defaults.

@@ -11,7 +11,7 @@
 namespace {
 
 // A few tiles in the board's place, so the game screen reads as it plays.
-void layStandInBoard(test::GameLayoutScreens& screens) {
+void layStandInBoard(test::LaidOutScreens& screens) {
     auto board = screens.gameScreen->component<platform::Container>("mahjongContainer");
     const int columns = 12, rows = 6;
     for (int r = 0; r < rows; ++r) {
@@ -34,7 +34,7 @@ class GameLayoutScreenshots : public ::testing::TestWithParam<std::pair<int, int
 TEST_P(GameLayoutScreenshots, OfEveryScreenAndPopup) {
     const auto [width, height] = GetParam();
     platform::HeadlessRuntime runtime(width, height);
-    test::GameLayoutScreens screens(width, height);
+    test::LaidOutScreens screens(width, height);
     layStandInBoard(screens);
     runtime.setScene(screens.stage.get());
     const auto folder = std::filesystem::path(MAHJONG_BINARY_DIR) / "artifacts" / "layout";

@@ -34,6 +34,10 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
         std::make_unique<LevelFailedPopupController>(sound, timer, board, levelChoice, info, main, popups);
     m.gameSmallButtonsController = std::make_unique<GameSmallButtonsController>(
         _gamePlatform.achievementPublisher(), sound, timer, board, info, main, popups);
+    // Every popup opens with its sound buttons matching the setting, not
+    // only those present when the game is paused.
+    popups.setPopupQueuedListener(
+        [&bar = *m.gameSmallButtonsController] { bar.changeSoundButtonsStates(); });
     return std::make_unique<MahjongControllers>(std::move(m));
 }
 

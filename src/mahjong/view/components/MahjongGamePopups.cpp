@@ -16,6 +16,11 @@ void MahjongGamePopups::addPopupButtonHandler(const std::string& closeButton, co
     _popupButtonHandler[closeButton] = popupName;
 }
 
+void MahjongGamePopups::addPopupToQueue(std::string_view popupName) {
+    LayoutComponentView::addPopupToQueue(popupName);
+    if (_popupQueued) _popupQueued();
+}
+
 bool MahjongGamePopups::routes(const platform::DisplayObject& target) const {
     return dynamic_cast<const platform::Button*>(&target) ||
            dynamic_cast<const fw::ButtonWithScalableBackground*>(&target);

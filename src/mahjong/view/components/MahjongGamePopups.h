@@ -4,6 +4,7 @@
 // everything beneath. It routes taps on buttons and scalable buttons, and a
 // routed tap that no listener takes closes the topmost popup.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -26,12 +27,19 @@ public:
     // Records which popup a close button closes; the game records none.
     void addPopupButtonHandler(const std::string& closeButton, const std::string& popupName);
 
+    // Queues the popup, then tells the listener, which brings the new
+    // popup's sound buttons in line with the setting: a popup is built
+    // afresh each time it opens, with the document's buttons.
+    void addPopupToQueue(std::string_view popupName) override;
+    void setPopupQueuedListener(std::function<void()> listener) { _popupQueued = std::move(listener); }
+
 protected:
     bool routes(const platform::DisplayObject& target) const override;
     void onUnregisteredTap(const std::string& name) override;
 
 private:
     std::map<std::string, std::string, std::less<>> _popupButtonHandler;
+    std::function<void()> _popupQueued;
 };
 
 }  // namespace mj

@@ -7,8 +7,9 @@
 // up from their content to the listeners that controllers register by
 // control name. Which tapped objects a component routes is its own rule.
 //
-// Controllers reach the components through LayoutComponentAccess: named
-// objects of the shared registry, tap listeners by name, the popup queue.
+// Each component is also the controllers' view of itself
+// (LayoutComponentView): named objects of the shared registry, tap listeners
+// by name, the popup queue.
 
 #include <memory>
 #include <string>
@@ -17,40 +18,36 @@
 #include "framework/assets/GameAssets.h"
 #include "framework/view/component/BaseLayoutComponent.h"
 #include "framework/view/component/ComponentBuilder.h"
-#include "mahjong/controller/domain/LayoutComponentAccess.h"
+#include "mahjong/view/components/LayoutComponentView.h"
 #include "platform/display/Event.h"
 
 namespace mj {
 
-class MahjongScreenComponent : public fw::BaseLayoutComponent, public LayoutComponentAccess {
+class MahjongScreenComponent : public fw::BaseLayoutComponent, public LayoutComponentView {
 public:
     static constexpr const char* SCREEN_NAME = "game";
     static constexpr const char* BACKGROUND_TEXTURE = "game/bg/MahjongBackground";
-
-    // LayoutComponentAccess, over the registry that the component shares
-    // with the other three once it is built.
-    bool hasComponent(std::string_view name) const override;
-    bool isVisible(std::string_view name) const override;
-    void setVisible(std::string_view name, bool visible) override;
-    double x(std::string_view name) const override;
-    void setX(std::string_view name, double x) override;
-    void setText(std::string_view name, const std::string& text) override;
-    void updateTexture(std::string_view imageName, std::string_view textureName) override;
-    platform::Container& container(std::string_view name) override;
-    std::shared_ptr<const platform::Texture> texture(std::string_view name) const override;
-    void registerClickListener(const std::string& name, LayoutComponentAccess::Listener listener) override;
-    void addPopupToQueue(std::string_view popupName) override;
-    void removePopupFromQueue(std::string_view popupName) override;
 
     // The tap router: calls the listener registered under the tapped
     // control's name, if the component routes that kind of control.
     void onClick(platform::Event& event);
 
-    // The component's own visibility (which screen is shown) and place,
-    // beside those of its named objects above.
+    // Both bases know these names. The component's own visibility and place
+    // (which screen is shown) stand beside those of its named objects; the
+    // registry is reached by name or as a whole; listeners and popups go
+    // through the controllers' view of the component.
     using platform::DisplayObject::setVisible;
-    using platform::DisplayObject::setX;
+    using LayoutComponentView::setVisible;
     using platform::DisplayObject::x;
+    using LayoutComponentView::x;
+    using platform::DisplayObject::setX;
+    using LayoutComponentView::setX;
+    using fw::BaseLayoutComponent::component;
+    using LayoutComponentView::component;
+    using LayoutComponentView::updateTexture;
+    using LayoutComponentView::registerClickListener;
+    using LayoutComponentView::addPopupToQueue;
+    using LayoutComponentView::removePopupFromQueue;
 
 protected:
     // backgroundName: the background image to centre, or nullptr for none.
@@ -66,7 +63,6 @@ protected:
 private:
     void finishSetUp();
     void recentre();
-    platform::DisplayObject& object(std::string_view name) const;
 
     const char* _backgroundName;
 };
