@@ -17,16 +17,29 @@ namespace platform {
 namespace {
 
 constexpr int INITIAL_CHANNELS = 16;
+// OGG files at least this long are streamed through the mixer's music player
+// instead of being decoded whole: decoding a minute of music into memory
+// costs more than the rest of start-up together.
+constexpr size_t STREAM_FROM_BYTES = 64 * 1024;
+// The handle's channel number of the music player.
+constexpr int MUSIC_CHANNEL = -2;
 
 struct SdlSound final : Sound {
     const SdlAudio::State* owner = nullptr;
-    std::vector<Uint8> pcm;
+    std::vector<Uint8> pcm;      // a decoded sound's samples in the output format
+    std::vector<Uint8> encoded;  // a streamed sound's file
+    double streamedLengthMs = 0;
     int frameBytes = 4;
     int frequency = 44100;
+    bool streamed() const { return !encoded.empty(); }
     double lengthMs() const override {
-        return pcm.size() / double(frameBytes) * 1000.0 / frequency;
+        return streamed() ? streamedLengthMs : pcm.size() / double(frameBytes) * 1000.0 / frequency;
     }
 };
+
+bool isOgg(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 4 && bytes[0] == 'O' && bytes[1] == 'g' && bytes[2] == 'g' && bytes[3] == 'S';
+}
 
 bool& instanceExists() {
     static bool exists = false;
@@ -57,9 +70,22 @@ struct SdlAudio::State {
     int frameBytes = 0;
     std::uint64_t lastPlayback = 0;
     std::vector<Slot> slots;
+    // The one streamed playback the mixer allows at a time; a new one
+    // replaces it.
+    Mix_Music* music = nullptr;
+    std::shared_ptr<const SdlSound> musicSound;  // keeps the file alive while it streams
+    std::uint64_t musicPlayback = 0;
 
     bool owns(int channel, std::uint64_t playback) const {
+        if (channel == MUSIC_CHANNEL) return music && musicPlayback == playback;
         return channel >= 0 && channel < int(slots.size()) && slots[channel].playback == playback;
+    }
+    void releaseMusic() {
+        if (!music) return;
+        Mix_HaltMusic();
+        Mix_FreeMusic(music);
+        music = nullptr;
+        musicSound.reset();
     }
 };
 
@@ -72,11 +98,17 @@ public:
 
     void stop() override {
         auto s = _state.lock();
-        if (s && s->owns(_channel, _playback)) Mix_HaltChannel(_channel);
+        if (!s || !s->owns(_channel, _playback)) return;
+        if (_channel == MUSIC_CHANNEL) {
+            Mix_HaltMusic();
+        } else {
+            Mix_HaltChannel(_channel);
+        }
     }
     bool playing() const override {
         auto s = _state.lock();
-        return s && s->owns(_channel, _playback) && Mix_Playing(_channel) != 0;
+        if (!s || !s->owns(_channel, _playback)) return false;
+        return (_channel == MUSIC_CHANNEL ? Mix_PlayingMusic() : Mix_Playing(_channel)) != 0;
     }
 
 private:
@@ -84,6 +116,52 @@ private:
     int _channel;
     std::uint64_t _playback;
 };
+
+std::shared_ptr<const Sound> decodeStreamed(const SdlAudio::State* owner, std::span<const std::uint8_t> encoded) {
+    // Only the headers are read here, to refuse what will not play and to
+    // know the length.
+    SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 0) : nullptr;
+    if (!music) {
+        if (rw) SDL_RWclose(rw);
+        throw std::runtime_error(std::string("cannot decode sound: ") + Mix_GetError());
+    }
+    auto sound = std::make_shared<SdlSound>();
+    sound->owner = owner;
+    sound->encoded.assign(encoded.begin(), encoded.end());
+    sound->streamedLengthMs = std::max(0.0, Mix_MusicDuration(music) * 1000.0);
+    Mix_FreeMusic(music);
+    SDL_RWclose(rw);
+    return sound;
+}
+
+std::unique_ptr<SoundChannel> playStreamed(const std::shared_ptr<SdlAudio::State>& state,
+                                           const std::shared_ptr<const SdlSound>& s, double startMs, int repeatCount,
+                                           double volume) {
+    SdlAudio::State& st = *state;
+    st.releaseMusic();
+    const double start = std::isfinite(startMs) && startMs > 0 ? startMs : 0;
+    if (start >= s->lengthMs()) return std::make_unique<SdlChannel>(state, -1, 0);
+
+    SDL_RWops* rw = SDL_RWFromConstMem(s->encoded.data(), static_cast<int>(s->encoded.size()));
+    st.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;  // the mixer closes rw with the music
+    if (!st.music) {
+        log(std::string("audio: cannot play a sound: ") + Mix_GetError());
+        return std::make_unique<SdlChannel>(state, -1, 0);
+    }
+    st.musicSound = s;
+    st.musicPlayback = ++st.lastPlayback;
+    double v = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
+    Mix_VolumeMusic(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    // The music player counts plays, not extra plays, and takes 0 as 1.
+    const int plays = std::max(repeatCount, 0) + 1;
+    if (Mix_PlayMusic(st.music, plays) < 0 || (start > 0 && Mix_SetMusicPosition(start / 1000.0) < 0)) {
+        log(std::string("audio: cannot play a sound: ") + Mix_GetError());
+        st.releaseMusic();
+        return std::make_unique<SdlChannel>(state, -1, 0);
+    }
+    return std::make_unique<SdlChannel>(state, MUSIC_CHANNEL, st.musicPlayback);
+}
 
 }  // namespace
 
@@ -111,6 +189,7 @@ SdlAudio::SdlAudio(Output output) : _state(std::make_shared<State>()) {
 }
 
 SdlAudio::~SdlAudio() {
+    _state->releaseMusic();
     Mix_HaltChannel(-1);
     for (auto& slot : _state->slots) {
         if (slot.view) Mix_FreeChunk(slot.view);
@@ -134,6 +213,7 @@ std::shared_ptr<AudioBackend> SdlAudio::open(Output output) {
 std::shared_ptr<const Sound> SdlAudio::decode(std::span<const std::uint8_t> encoded) {
     if (encoded.empty()) throw std::runtime_error("cannot decode sound: no data");
     if (encoded.size() > size_t(std::numeric_limits<int>::max())) throw std::runtime_error("cannot decode sound: too large");
+    if (encoded.size() >= STREAM_FROM_BYTES && isOgg(encoded)) return decodeStreamed(_state.get(), encoded);
     SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     // Closed here rather than by the mixer, which leaks it on unknown data.
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
@@ -154,6 +234,7 @@ std::unique_ptr<SoundChannel> SdlAudio::play(const std::shared_ptr<const Sound>&
     if (!s || s->owner != _state.get()) {
         throw std::invalid_argument("the sound was not decoded by this audio backend");
     }
+    if (s->streamed()) return playStreamed(_state, s, startMs, repeatCount, volume);
     State& st = *_state;
     double startFrames = std::isfinite(startMs) && startMs > 0 ? std::floor(startMs * st.frequency / 1000) : 0;
     if (startFrames * st.frameBytes >= double(s->pcm.size())) {
@@ -185,7 +266,10 @@ std::unique_ptr<SoundChannel> SdlAudio::play(const std::shared_ptr<const Sound>&
     return std::make_unique<SdlChannel>(_state, channel, slot.playback);
 }
 
-void SdlAudio::stopAll() { Mix_HaltChannel(-1); }
+void SdlAudio::stopAll() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+}
 
 const std::string& SdlAudio::driver() const { return _state->driver; }
 int SdlAudio::frequency() const { return _state->frequency; }

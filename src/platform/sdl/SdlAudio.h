@@ -1,9 +1,11 @@
 #pragma once
-// Sound output through SDL2_mixer. Every sound is decoded once, whole, into
-// the mixer's output format; each playback gets a mixer channel of its own
-// (more are allocated when all are busy), so the same sound can play over
-// itself. A channel handle knows which playback it belongs to and cannot stop
-// a later one that happens to reuse the same mixer channel.
+// Sound output through SDL2_mixer. Effects are decoded once, whole, into the
+// mixer's output format; each playback gets a mixer channel of its own (more
+// are allocated when all are busy), so the same sound can play over itself.
+// Long OGG files (music) are streamed instead, through the mixer's one music
+// player: a second streamed playback replaces the first, and repeats of a
+// streamed sound start from its beginning. A channel handle knows which
+// playback it belongs to and cannot stop a later one that reuses its channel.
 //
 // When no audio device opens (a machine without a sound card, a CI run), the
 // backend falls back to SDL's dummy driver: everything works and nothing is
@@ -46,6 +48,7 @@ public:
     struct State;
 
 private:
+
     std::shared_ptr<State> _state;  // shared with weak references from channel handles
 };
 

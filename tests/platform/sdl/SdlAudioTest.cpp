@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -112,6 +113,36 @@ TEST_F(SdlAudioTest, RepeatCountAddsPlaysAndNeverLoopsForEver) {
     auto once = audio.play(sound, 0, -1, 1);      // a negative count plays once, not endlessly
     EXPECT_TRUE(within(std::chrono::milliseconds(3000), [&] { return !once->playing(); }));
     EXPECT_TRUE(repeated->playing());
+}
+
+// Long OGG files (the game's music) are streamed, one at a time.
+TEST_F(SdlAudioTest, StreamsLongMusicOnePlaybackAtATime) {
+    std::ifstream in(MAHJONG_SOURCE_DIR "/assets/sounds/GameMusic.ogg", std::ios::binary);
+    std::vector<std::uint8_t> ogg{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(ogg.size(), 64u * 1024);
+    auto music = audio.decode(ogg);
+    EXPECT_GT(music->lengthMs(), 60000);
+
+    auto first = audio.play(music, 0, 99, 1);
+    EXPECT_TRUE(first->playing());
+    auto effect = audio.play(audio.decode(toneWav(500)), 0, 0, 1);
+    EXPECT_TRUE(first->playing()) << "effects play beside the music";
+
+    auto second = audio.play(music, 1000, 0, 0.5);  // replaces the first
+    EXPECT_FALSE(first->playing());
+    EXPECT_TRUE(second->playing());
+    first->stop();  // an old handle cannot stop the newer playback
+    EXPECT_TRUE(second->playing());
+
+    EXPECT_FALSE(audio.play(music, music->lengthMs() + 1, 0, 1)->playing());
+    auto third = audio.play(music, 0, 0, 1);
+    audio.stopAll();
+    EXPECT_FALSE(third->playing());
+
+    // Damaged data that looks like an OGG file is refused, as for effects.
+    std::vector<std::uint8_t> damaged(80 * 1024, 'x');
+    std::copy_n(ogg.begin(), 4, damaged.begin());
+    EXPECT_THROW(audio.decode(damaged), std::runtime_error);
 }
 
 TEST(SdlAudioOpenTest, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
