@@ -28,7 +28,8 @@ public:
     // Starts listening for the application's activation changes.
     SoundService();
 
-    // Keeps both; they must outlive the service's use. Called once.
+    // Keeps both; they must outlive the service's use. Every container build
+    // calls it, so the newest asset registry is the one played from.
     void init(Storage& storageService, GameAssets& gameAssets);
     bool initialized() const { return _storageService != nullptr; }
 
