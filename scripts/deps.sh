@@ -1,9 +1,9 @@
 # Sourced by the other scripts: installs the Debian packages the build, the
 # tests and the asset tools need, when any is missing.
 MAHJONG_PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-dev
+  build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libstb-dev
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   xvfb
@@ -15,6 +15,11 @@ MAHJONG_PACKAGES=(
 MAHJONG_ASSET_TOOL_PACKAGES=(
   python3-cairo python3-pil fonts-comfortaa fonts-quicksand fonts-noto-cjk fonts-dejavu-core
   sox vorbis-tools
+)
+
+# Only the libFuzzer build (-DMAHJONG_FUZZ=ON) needs these.
+MAHJONG_FUZZ_PACKAGES=(
+  clang libclang-rt-dev
 )
 
 # Installs the packages of the named list (default MAHJONG_PACKAGES) that are missing.
