@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +16,9 @@ namespace app {
 
 class HeadlessHost final : public mj::ScriptHost {
 public:
-    explicit HeadlessHost(platform::HeadlessRuntime& runtime) : _runtime(runtime) {}
+    explicit HeadlessHost(platform::HeadlessRuntime& runtime,
+                          std::function<bool()> stopRequested = [] { return false; })
+        : _runtime(runtime), _stopRequested(std::move(stopRequested)) {}
 
     void advance(double ms) override { _runtime.advance(ms); }
     void touch(platform::TouchPhase phase, float x, float y) override { _runtime.injectTouch(FINGER, phase, x, y); }
@@ -26,12 +29,14 @@ public:
         if (SDL_PushEvent(&e) < 0) throw std::runtime_error(std::string("cannot send the event: ") + SDL_GetError());
         _runtime.processEvents();
     }
+    bool stopRequested() const override { return _stopRequested(); }
 
 private:
     // The script's one finger.
     static constexpr std::int64_t FINGER = 1;
 
     platform::HeadlessRuntime& _runtime;
+    std::function<bool()> _stopRequested;
 };
 
 }  // namespace app

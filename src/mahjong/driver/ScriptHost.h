@@ -23,6 +23,9 @@ public:
     // The application leaves (false) or regains (true) the foreground, as
     // the device reports it.
     virtual void setActive(bool active) = 0;
+    // Whether the run was asked to end (a signal): the driver stops between
+    // steps, and a long advance between its seconds.
+    virtual bool stopRequested() const { return false; }
 };
 
 }  // namespace mj
