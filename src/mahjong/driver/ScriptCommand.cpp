@@ -1,12 +1,13 @@
 #include "mahjong/driver/ScriptCommand.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/text/NumberText.h"
 
 namespace mj {
 
@@ -57,9 +58,8 @@ constexpr std::array<Syntax, 11> COMMANDS = {{
 
 // A finite decimal number and nothing else.
 std::optional<double> number(std::string_view word) {
-    double value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    auto value = platform::NumberText::parse(word);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
