@@ -42,7 +42,7 @@ struct Syntax {
     std::string_view usage;
 };
 
-constexpr std::array<Syntax, 11> COMMANDS = {{
+constexpr std::array<Syntax, 13> COMMANDS = {{
     {"tap", ScriptCommand::Kind::Tap, Syntax::Arguments::Word, "tap NAME"},
     {"tap-tile", ScriptCommand::Kind::TapTile, Syntax::Arguments::Word, "tap-tile ID"},
     {"touch", ScriptCommand::Kind::Touch, Syntax::Arguments::TwoNumbers, "touch X Y"},
@@ -53,6 +53,8 @@ constexpr std::array<Syntax, 11> COMMANDS = {{
     {"screenshot", ScriptCommand::Kind::Screenshot, Syntax::Arguments::Rest, "screenshot FILE"},
     {"deactivate", ScriptCommand::Kind::Deactivate, Syntax::Arguments::None, "deactivate"},
     {"activate", ScriptCommand::Kind::Activate, Syntax::Arguments::None, "activate"},
+    {"resize", ScriptCommand::Kind::Resize, Syntax::Arguments::TwoNumbers, "resize W H"},
+    {"key", ScriptCommand::Kind::Key, Syntax::Arguments::Word, "key NAME"},
     {"quit", ScriptCommand::Kind::Quit, Syntax::Arguments::None, "quit"},
 }};
 
@@ -131,6 +133,11 @@ std::optional<ScriptCommand> ScriptCommand::parse(std::string_view line) {
             auto x = args.size() == 2 ? number(args[0]) : std::nullopt;
             auto y = args.size() == 2 ? number(args[1]) : std::nullopt;
             if (!x || !y) throw usage();
+            // A window has a whole, positive size of reasonable pixels.
+            if (command.kind == Kind::Resize &&
+                (*x < 1 || *y < 1 || *x > 16384 || *y > 16384 || *x != std::trunc(*x) || *y != std::trunc(*y))) {
+                throw usage();
+            }
             command.x = *x;
             command.y = *y;
             break;
