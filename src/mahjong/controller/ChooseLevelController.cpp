@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongCommands.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/LevelButtons.h"

@@ -8,7 +8,7 @@
 #include "mahjong/controller/NoMoreMovesPopupController.h"
 #include "mahjong/controller/NoMoreTimePopupController.h"
 #include "mahjong/controller/achievement/MahjongGameStatistics.h"
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongCommands.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
 #include "mahjong/model/domain/MahjongProperty.h"

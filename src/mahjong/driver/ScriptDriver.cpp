@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/controller/helper/MahjongTileId.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/MahjongTile.h"

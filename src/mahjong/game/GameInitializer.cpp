@@ -4,7 +4,7 @@
 
 #include "framework/container/GamePlatformBuilder.h"
 #include "framework/view/domain/ViewProperty.h"
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/controller/ioc/MahjongControllersBuilder.h"
 #include "mahjong/game/MahjongApplicationDetails.h"
 #include "mahjong/game/ioc/MahjongGameBuilder.h"
