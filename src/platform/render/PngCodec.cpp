@@ -9,7 +9,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 8192
+#define STBI_MAX_DIMENSIONS platform::MAX_IMAGE_SIDE
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -65,17 +65,12 @@ Image decodeImage(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) fail("no data");
     const int length = static_cast<int>(bytes.size());
     checkChunks(bytes);
-    // The header alone first: a few bytes can claim billions of pixels.
+    // stb refuses more than MAX_IMAGE_SIDE pixels a side while reading the
+    // header, before it allocates anything: a few bytes can claim billions.
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) fail("not a PNG image");
-    if (w <= 0 || h <= 0) fail("the image has no pixels");
-    if (w > MAX_IMAGE_SIDE || h > MAX_IMAGE_SIDE || static_cast<long long>(w) * h > MAX_IMAGE_PIXELS) {
-        fail(std::to_string(w) + " x " + std::to_string(h) + " pixels is more than an image may have");
-    }
-    int dw = 0, dh = 0;
-    std::unique_ptr<stbi_uc, FreePixels> pixels(stbi_load_from_memory(bytes.data(), length, &dw, &dh, &channels, 4));
+    std::unique_ptr<stbi_uc, FreePixels> pixels(stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4));
     if (!pixels) fail(stbi_failure_reason() ? stbi_failure_reason() : "damaged PNG data");
-    if (dw != w || dh != h) fail("the image's size changed while decoding");
+    if (w <= 0 || h <= 0 || w > MAX_IMAGE_SIDE || h > MAX_IMAGE_SIDE) fail("the image has no size it may have");
     Image image(w, h);
     std::memcpy(image.rgba.data(), pixels.get(), image.rgba.size());
     return image;
