@@ -37,21 +37,39 @@ std::uint32_t bigEndian(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
-// Walks the chunks stb will read. An empty image-data chunk is refused
-// here: stb copies it to a buffer it has not made yet (a null pointer).
+// Walks the chunks before stb reads them, refusing what would make it
+// allocate far more than the data can fill: a chunk that claims to run past
+// the end of the data (stb reserves its claimed length first), and pixels
+// that deflate could not have packed into the data present (it packs at most
+// 1032 bytes into one). An empty image-data chunk is refused too: stb copies
+// it to a buffer it has not made yet (a null pointer).
 void checkChunks(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() < sizeof SIGNATURE || std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE) != 0) {
         fail("not a PNG image");
     }
+    std::uint64_t width = 0, height = 0, imageData = 0;
     std::size_t at = sizeof SIGNATURE;
     while (bytes.size() - at >= 8) {
         const std::uint32_t length = bigEndian(bytes.data() + at);
-        if (length == 0 && std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0) fail("an empty image data chunk");
-        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return;
-        if (length > bytes.size() - at - 8) return;  // truncated: stb reports it
-        at += 8 + std::size_t(length) + 4;           // length, type, data, check sum
-        if (at > bytes.size()) return;
+        const std::uint8_t* type = bytes.data() + at + 4;
+        if (length > bytes.size() - at - 8) fail("a chunk runs past the end of the data");
+        if (std::memcmp(type, "IHDR", 4) == 0 && length >= 8) {
+            width = bigEndian(type + 4);
+            height = bigEndian(type + 8);
+        }
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (length == 0) fail("an empty image data chunk");
+            imageData += length;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) break;
+        at += 8 + std::size_t(length) + 4;  // length, type, data, check sum
+        if (at > bytes.size()) break;
+    }
+    // The fewest bytes a row can take: one bit a pixel, and its filter byte.
+    if (width <= std::uint64_t(MAX_IMAGE_SIDE) && height <= std::uint64_t(MAX_IMAGE_SIDE) &&
+        height * (1 + (width + 7) / 8) > 1032 * imageData + 1032) {
+        fail("too little image data for " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
     }
 }
 

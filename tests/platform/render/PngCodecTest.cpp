@@ -75,6 +75,14 @@ TEST(PngCodecTest, OnlySoundPngsOfBoundedSizeDecode) {
          "Cannot decode image: too large"},
         {"an empty first data chunk", png({{"IHDR", header(1, 1)}, {"IDAT", {}}, {"IEND", {}}}),
          "Cannot decode image: an empty image data chunk"},
+        {"a chunk longer than the data", [&] {
+             auto bytes = png({{"IHDR", header(1, 1)}, {"IDAT", zlibEmpty}});
+             bytes[8 + 25 + 3] = 0x7F;  // the data chunk claims 127 bytes
+             return bytes;
+         }(),
+         "Cannot decode image: a chunk runs past the end of the data"},
+        {"more pixels than the data can hold", png({{"IHDR", header(8192, 8192)}, {"IDAT", zlibEmpty}, {"IEND", {}}}),
+         "Cannot decode image: too little image data for 8192 x 8192 pixels"},
         {"a JPEG", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01, 0x01, 0x00, 0x00, 0x01},
          "Cannot decode image: not a PNG image"},
     };
