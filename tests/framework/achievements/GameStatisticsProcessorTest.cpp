@@ -93,6 +93,25 @@ TEST(GameStatisticsProcessor, CountsInTheLiveMapAndSavesEveryPosting) {
     EXPECT_EQ(p.gameStatistics()->at("B"), fw::Value(2));
 }
 
+TEST(GameStatisticsProcessor, ACountThatIsNotAWholeNumberCountsAsNone) {
+    struct Case {
+        fw::Value stored;
+        double after;
+    };
+    const Case cases[] = {{41, 42},  {"nan", 1}, {"7", 1},  {-3, 1}, {2.5, 1},
+                          {true, 1}, {1e300, 1}, {2147483647, 2147483647}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toText());
+        fw::resetSingletonsForTesting();
+        auto& storage = openStore();
+        storage.save(KEY, fw::Value::map({{"A", c.stored}}));
+        auto& p = fw::GameStatisticsProcessor::getInstance();
+        p.init(KEY, storage);
+        p.addGameStatistic("A");
+        EXPECT_EQ(storage.read(KEY).get("A"), fw::Value(c.after));
+    }
+}
+
 TEST(GameStatisticsProcessor, ADamagedStoredValueStartsTheCountsAfresh) {
     auto& storage = openStore();
     storage.save(KEY, "not a map");
