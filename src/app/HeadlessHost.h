@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -16,7 +17,9 @@ namespace app {
 
 class HeadlessHost final : public mj::ScriptHost {
 public:
-    explicit HeadlessHost(platform::HeadlessRuntime& runtime) : _runtime(runtime) {}
+    explicit HeadlessHost(platform::HeadlessRuntime& runtime,
+                          std::function<bool()> stopRequested = [] { return false; })
+        : _runtime(runtime), _stopRequested(std::move(stopRequested)) {}
 
     void advance(double ms) override { _runtime.advance(ms); }
     void touch(platform::TouchPhase phase, float x, float y) override { _runtime.injectTouch(FINGER, phase, x, y); }
@@ -27,6 +30,7 @@ public:
         push(e);
         _runtime.processEvents();
     }
+    bool stopRequested() const override { return _stopRequested(); }
     void resize(int width, int height) override { _runtime.resizeWindow(width, height); }
     void key(const std::string& name) override {
         SDL_Event e{};
@@ -67,6 +71,7 @@ private:
     static constexpr std::int64_t FINGER = 1;
 
     platform::HeadlessRuntime& _runtime;
+    std::function<bool()> _stopRequested;
 };
 
 }  // namespace app

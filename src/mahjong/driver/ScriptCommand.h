@@ -10,6 +10,7 @@
 // Words are separated by blanks; FILE is the rest of the line, so a path may
 // hold blanks. Blank lines and lines starting with '#' are no commands.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@
 namespace mj {
 
 struct ScriptCommand {
+    // An hour of game time: more than any scenario waits, and what a loaded
+    // machine still runs frame by frame in a few seconds.
+    static constexpr std::int64_t MAX_ADVANCE_MS = 3600000;
+
     enum class Kind {
         Tap, TapTile, Touch, Advance, State, Text, Visible, Screenshot, Deactivate, Activate, Resize, Key, Quit
     };
@@ -29,7 +34,8 @@ struct ScriptCommand {
 
     // None for a blank line or a comment. Throws std::invalid_argument with
     // the message the driver answers ("Unknown command: jump",
-    // "Usage: advance MS").
+    // "Usage: advance MS", "advance takes at most 3600000 ms", "The line is
+    // not valid UTF-8").
     static std::optional<ScriptCommand> parse(std::string_view line);
 };
 

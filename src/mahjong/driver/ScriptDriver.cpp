@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +25,8 @@ namespace mj {
 namespace {
 
 ScriptDriver::Answer ok() { return ScriptDriver::Answer{{"ok", true}}; }
+
+constexpr double ADVANCE_STEP_MS = 1000;
 
 std::string tileId(const MahjongTile& tile) {
     return MahjongTileId(tile.state(), tile.layer(), tile.row(), tile.column()).text();
@@ -87,8 +90,11 @@ ScriptDriver::ScriptDriver(ScriptHost& host, platform::Stage& stage, GameInitial
 
 void ScriptDriver::run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!_finished && std::getline(in, line)) {
-        if (auto answer = execute(line)) out << answer->dump() << '\n' << std::flush;
+    while (!_finished && !_host.stopRequested() && std::getline(in, line)) {
+        // Replacing what is not UTF-8 keeps one bad text from ending the run.
+        if (auto answer = execute(line)) {
+            out << answer->dump(-1, ' ', false, Answer::error_handler_t::replace) << '\n' << std::flush;
+        }
     }
 }
 
@@ -109,7 +115,12 @@ ScriptDriver::Answer ScriptDriver::perform(const ScriptCommand& command) {
         case Kind::TapTile: return tapTile(command.argument);
         case Kind::Touch: return tapAt(command.x, command.y);
         case Kind::Advance:
-            _host.advance(command.x);
+            // A second at a time, so that a stop request ends a long wait.
+            for (double left = command.x;; left -= ADVANCE_STEP_MS) {
+                if (_host.stopRequested()) throw std::runtime_error("stopped by a signal");
+                _host.advance(std::min(left, ADVANCE_STEP_MS));
+                if (left <= ADVANCE_STEP_MS) break;
+            }
             return ok();
         case Kind::State: return state();
         case Kind::Text: return text(command.argument);

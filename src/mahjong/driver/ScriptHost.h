@@ -25,6 +25,9 @@ public:
     // The application leaves (false) or regains (true) the foreground, as
     // the device reports it.
     virtual void setActive(bool active) = 0;
+    // Whether the run was asked to end (a signal): the driver stops between
+    // steps, and a long advance between its seconds.
+    virtual bool stopRequested() const { return false; }
     // The window is dragged to width × height pixels.
     virtual void resize(int width, int height) = 0;
     // One press of a key: "Escape", "h", "ctrl+z", "alt+Return"; throws
