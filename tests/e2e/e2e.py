@@ -585,10 +585,56 @@ def screenshots(ctx):
     game.quit()
 
 
+def window_and_keys(ctx):
+    """The program in a desktop window: away during play, a window dragged
+    to full HD, the keyboard and the game's own achievements popup."""
+    game = Game(ctx, ctx.data("window"), size="960x640")
+    game.enter_level("normalModeButton")
+    game.advance(2000)
+    game.ok("deactivate")
+    equal(game.popups(), ["gamePausedPopup"], "leaving the foreground pauses the level")
+    game.advance(30000)
+    game.ok("activate")
+    equal(game.text("timer"), "00:02", "the clock stood still while away")
+    game.ok("key Escape")
+    equal(game.popups(), [], "Escape resumes")
+
+    equal(game.ok("resize 1920 1080")["window"], [1920, 1080], "the window's new size")
+    game.advance(200)
+    state = game.state()
+    equal(state["stage"], [1138, 640], "the stage takes the window's shape")
+    equal(state["bars"], [0, 0], "no bars")
+    check(game.play_pair(), "a pair tapped on the resized board")
+    equal(game.state()["history"], 1, "the pair was removed")
+    game.ok("key ctrl+z")
+    equal(game.state()["history"], 0, "Ctrl+Z undoes it")
+    game.ok("key h")
+    check(any(t["hint"] for t in game.state()["tiles"]), "H shows a hint")
+    game.advance(1000)
+    equal(game.text("timer"), "00:13", "with the hint's penalty")
+    game.screenshot("screen-game-1920x1080")
+
+    # A level won without undo or shuffle earns those achievements.
+    game.tap("smallRestartButton")
+    game.play_to_the_end()
+    game.tap("levelCompletedNextLevelButtons")
+    if game.popups() == ["buttonInfoPopup"]:
+        game.tap("buttonInfoPopupPlayButton")
+    game.tap("smallAchievementsButton")
+    equal(game.popups(), ["achievementsPopup"], "the game's own achievements popup")
+    check(game.visible("achievementsPopupEarned4"), "a level won without undo")
+    check(game.visible("achievementsPopupNotEarned1"), "not in a minute")
+    game.screenshot("popup-achievementsPopup-1920x1080")
+    game.ok("key Escape")
+    equal(game.popups(), [], "Escape closes it")
+    check(game.state()["board"], "and play goes on")
+    game.quit()
+
+
 SCENARIOS = {f.__name__: f for f in (fresh_start, tutorial, normal_level, race_time_out, chase_pair_back,
                                     memory_faces, penalties, no_more_moves, sound_buttons, restart_keeps_data,
                                     screenshots, two_instances, file_size_limit, level_end_is_saved,
-                                    driver_bad_lines)}
+                                    driver_bad_lines, window_and_keys)}
 
 
 class Context:

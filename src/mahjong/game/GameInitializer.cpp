@@ -70,8 +70,8 @@ void GameInitializer::start(std::function<void()> callback) {
 }
 
 void GameInitializer::fitToStage() {
-    MahjongViews& views = game().views();
     if (!stage()) return;
+    MahjongViews& views = game().views();
     views.mahjongGameView().fitToStage(*stage());
     // The board's fit depends on the width the play area has now.
     _controllers->mahjongGameController().finalizeMahjongContainer(

@@ -19,6 +19,9 @@ SdlEventRouter::SdlEventRouter(FrameDriver& frames, SdlRenderer& renderer, SDL_W
       _stageHeight(stageHeight),
       _settle(SETTLE_MS, [this] { settle(); }) {
     layout();
+    // The stage starts at the size it was given, whatever its shape; only
+    // a resize reshapes it.
+    _settle.stop();
 }
 
 int SdlEventRouter::stageWidthFor(int windowWidth, int windowHeight, int stageHeight) {

@@ -5,12 +5,13 @@
 // is due, and frames stop while the scene is still, so an idle game costs
 // next to no CPU.
 //
-// On the desktop the window is resizable and the stage keeps the size the
-// window had at start-up, scaled uniformly into the window with bars (the
-// layout, made for that size, never shows cut or shifted). On phones and
-// tablets the window is the full screen and the stage follows its size.
-// Activation follows the operating system's background and foreground
-// events, and on the desktop window focus and minimising.
+// On the desktop the window is resizable: the stage keeps the height the
+// window had at start-up and takes the window's landscape shape once a
+// resize settles, scaled uniformly into it (bars only for portrait or
+// extreme shapes; see SdlEventRouter); F11 and Alt+Enter toggle full screen.
+// On phones and tablets the window is the full screen and the stage follows
+// its size. Activation follows the operating system's background and
+// foreground events, and on the desktop hiding and minimising (not focus).
 
 #include <SDL.h>
 
