@@ -1,0 +1,53 @@
+// Runs inside the program's JavaScript before main: the data folder lives in
+// the browser's IndexedDB. It is read in before the game starts, and written
+// back after every store write; a write is kept only once that sync is done.
+(function () {
+  var DATA = '/mahjong-data';
+  var syncing = false;
+  var again = false;
+  var scheduled = false;
+
+  function sync() {
+    scheduled = false;
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) console.warn('mahjong: the data folder was not saved: ' + error);
+      if (again) {
+        again = false;
+        sync();
+      }
+    });
+  }
+
+  // Several writes in one pass of the loop make one sync.
+  function scheduleSync() {
+    if (scheduled) return;
+    scheduled = true;
+    setTimeout(sync, 0);
+  }
+
+  // The page calls this when it goes to the background or away.
+  Module.mahjongFlush = sync;
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir(DATA);
+    FS.mount(IDBFS, {}, DATA);
+    addRunDependency('mahjong-data');
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('mahjong: the data folder was not read: ' + error);
+      removeRunDependency('mahjong-data');
+    });
+    // Every store write ends with the rename of its temporary file.
+    var rename = FS.rename;
+    FS.rename = function (from, to) {
+      rename(from, to);
+      if (String(to).indexOf(DATA + '/') === 0) scheduleSync();
+    };
+  });
+})();
