@@ -1,6 +1,7 @@
 // The web build in headless Chromium as a landscape phone with touch at
 // devicePixelRatio 3: mode -> level -> the tutorial -> a matching pair, two
-// tiles gone, a reload, and the first-game flag still there. Taps are real
+// tiles gone, the level played to its end, a reload, and the record and the
+// first-game flag still there. Taps are real
 // touches at the points the game's own driver names. Any page error, abort
 // or console error fails the run.
 //
@@ -60,8 +61,26 @@ function matches(a, b) {
   return fa === fb || (fa >= 35 && fa <= 38 && fb >= 35 && fb <= 38) || (fa >= 39 && fb >= 39);
 }
 
+// Every matching pair of free tiles in a state answer.
+function freePairs(state) {
+  const free = state.tiles.filter((t) => t.enabled).map((t) => t.id);
+  const pairs = [];
+  for (let i = 0; i < free.length; ++i) {
+    for (let j = i + 1; j < free.length; ++j) if (matches(free[i], free[j])) pairs.push([free[i], free[j]]);
+  }
+  return pairs;
+}
+
+async function tapPair(page, pair) {
+  for (const id of pair) {
+    const answer = await tap(page, 'tap-tile ' + id);
+    if (answer.hit !== id) fail(`the tap for ${id} reached ${answer.hit}`);
+  }
+}
+
+// JPEG keeps a devicePixelRatio 3 frame near 300 KB.
 async function shot(page, name) {
-  await page.screenshot({path: path.join(shots, name + '.png')});
+  await page.screenshot({path: path.join(shots, name + '.jpg'), type: 'jpeg', quality: 82});
 }
 
 async function main() {
@@ -91,22 +110,39 @@ async function main() {
     await tap(page, 'tap buttonInfoPopupPlayButton');
     const board = await until(page, 'state', (s) => s.popups.length === 0 && s.tiles.length > 0, 'the board');
 
-    const free = board.tiles.filter((t) => t.enabled).map((t) => t.id);
-    let pair;
-    for (let i = 0; i < free.length && !pair; ++i) {
-      for (let j = i + 1; j < free.length && !pair; ++j) if (matches(free[i], free[j])) pair = [free[i], free[j]];
-    }
-    if (!pair) fail('no free matching pair on the first board');
+    const firstPair = freePairs(board)[0];
+    if (!firstPair) fail('no free matching pair on the first board');
     await shot(page, 'web-board');
-    for (const id of pair) {
-      const answer = await tap(page, 'tap-tile ' + id);
-      if (answer.hit !== id) fail(`the tap for ${id} reached ${answer.hit}`);
-      await new Promise((r) => setTimeout(r, 200));
-    }
+    await tapPair(page, firstPair);
     const after = await until(page, 'state', (s) => s.tiles.length === board.tiles.length - 2,
                               'the pair to go away', 5000);
-    for (const id of pair) if (after.tiles.some((t) => t.id === id)) fail(`${id} is still on the board`);
+    for (const id of firstPair) if (after.tiles.some((t) => t.id === id)) fail(`${id} is still on the board`);
     await shot(page, 'web-pair-removed');
+
+    // The rest of the level to a record, taking every re-deal offered and
+    // starting again after a dead end.
+    for (let moves = 0; ; ++moves) {
+      if (moves > 2000) fail('the level did not end');
+      const state = await until(page, 'state', () => true, 'the board');
+      if (state.popups.includes('levelCompleted')) break;
+      if (state.popups.includes('levelFailedPopup')) {  // a dead end: the same level afresh
+        await tap(page, 'tap levelFailedPopupRestartButtons');
+        await until(page, 'state', (s) => !s.popups.includes('levelFailedPopup'), 'the restart');
+        continue;
+      }
+      if (state.popups.includes('noMoreMoves')) {
+        await tap(page, 'tap noMoreMovesYesButton');
+        await until(page, 'state', (s) => !s.popups.includes('noMoreMoves'), 'the re-deal');
+        continue;
+      }
+      const pair = freePairs(state)[0];
+      if (!pair) fail('no pair and no popup: ' + JSON.stringify(state.popups));
+      await tapPair(page, pair);
+      await until(page, 'state', (s) => s.tiles.length < state.tiles.length || s.popups.length > 0,
+                  'the pair to go away', 5000);
+    }
+    await new Promise((r) => setTimeout(r, 1500));  // the stars' animation
+    await shot(page, 'web-level-completed');
 
     // The store reaches IndexedDB after the write; the page flushes as it goes.
     await page.evaluate(() => new Promise((r) => { Module.mahjongFlush(); setTimeout(r, 500); }));
@@ -116,13 +152,16 @@ async function main() {
     if (!/isFirstGame/.test(stored)) fail('the first-game flag did not survive the reload: ' + stored);
     await tap(page, 'tap normalModeButton');
     await until(page, 'state', (s) => s.screen === 'levelScreen', 'the level screen after the reload');
+    const best = await driver(page, 'text levelButton1/bestTime');
+    if (!best.ok || !/\d\d:\d\d/.test(best.text)) fail('the record did not survive the reload: ' + JSON.stringify(best));
+    await shot(page, 'web-level-screen-with-record');
     await tap(page, 'tap levelButton1');
     const again = await until(page, 'state', (s) => s.screen === 'gameScreen' && s.tiles.length > 0,
                               'the board after the reload');
     if (again.popups.includes('buttonInfoPopup')) fail('the tutorial opened again: the first-game flag was lost');
-    await shot(page, 'web-board-after-reload');
     if (problems.length) fail('the page reported: ' + problems.join(' | '));
-    console.log('browser test passed: pair ' + pair.join(' + ') + ' removed, first-game flag kept');
+    console.log('browser test passed: pair ' + firstPair.join(' + ') + ' removed, level completed, record ' +
+                best.text + ' and first-game flag kept across the reload');
   } finally {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
