@@ -1,6 +1,7 @@
-// Runs inside the program's JavaScript before main: the data folder lives in
-// the browser's IndexedDB. It is read in before the game starts, and written
+// Runs inside the program's JavaScript before main. The data folder lives in
+// the browser's IndexedDB: it is read in before the game starts, and written
 // back after every store write; a write is kept only once that sync is done.
+// The asset files that do not sit inside the program are put in /assets.
 (function () {
   var DATA = '/mahjong-data';
   var syncing = false;
@@ -34,6 +35,15 @@
   // The page calls this when it goes to the background or away.
   Module.mahjongFlush = sync;
 
+  // The files the program reads from /assets (the atlas, the start-up image,
+  // the music) are fetched now, alongside the program itself.
+  var assets = (Module.mahjongAssets || []).map(function (name) {
+    return fetch('assets/' + name).then(function (response) {
+      if (!response.ok) throw new Error('assets/' + name + ': ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (bytes) { return {name: name, bytes: new Uint8Array(bytes)}; });
+  });
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir(DATA);
@@ -42,6 +52,14 @@
     FS.syncfs(true, function (error) {
       if (error) console.warn('mahjong: the data folder was not read: ' + error);
       removeRunDependency('mahjong-data');
+    });
+    addRunDependency('mahjong-assets');
+    Promise.all(assets).then(function (files) {
+      FS.mkdir('/assets');
+      files.forEach(function (file) { FS.writeFile('/assets/' + file.name, file.bytes); });
+      removeRunDependency('mahjong-assets');
+    }, function (error) {
+      abort('the game could not load its files: ' + error.message);
     });
     // Every store write ends with the rename of its temporary file.
     var rename = FS.rename;

@@ -1,8 +1,7 @@
 // Keeps the game's files so that it starts without a network after the
 // first visit. The cache is named after the build, so a new build replaces it.
 var CACHE = 'mahjong-@BUILD@';
-var FILES = ['./', 'index.html', 'manifest.webmanifest', 'mahjong.js', 'mahjong.wasm',
-             'icons/icon-144.png', 'icons/icon-512.png'];
+var FILES = ['./'].concat(@FILES@);
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); })

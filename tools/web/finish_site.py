@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Finishes the web site folder: names the service worker's cache after the
-content of the site's files, so that a new build replaces the old cache, and
+"""Finishes the web site folder: gives the service worker the list of the
+site's files and names its cache after their content, so that a new build
+replaces the old cache, and
 stores a gzip-compressed copy beside every file worth compressing, for the
 server to hand out.
 
@@ -9,6 +10,7 @@ server to hand out.
 
 import gzip
 import hashlib
+import json
 import os
 import sys
 
@@ -28,7 +30,8 @@ def main():
     with open(worker, encoding="utf-8") as f:
         text = f.read()
     with open(worker, "w", encoding="utf-8") as f:
-        f.write(text.replace("@BUILD@", digest.hexdigest()[:12]))
+        names = [os.path.relpath(p, site) for p in files if os.path.basename(p) != "sw.js"]
+        f.write(text.replace("@BUILD@", digest.hexdigest()[:12]).replace("@FILES@", json.dumps(names)))
     for path in files:
         if not path.endswith(COMPRESSED):
             continue

@@ -1,6 +1,7 @@
 // Load times of the web site in headless Chromium as a landscape phone at
-// devicePixelRatio 3: time to the first frame (the start-up image, drawn as
-// main starts) and to the mode screen, on the first visit and on a reload,
+// devicePixelRatio 3: time to the first frame (the page's start-up image,
+// from the navigation's start) and to the mode screen, on the first visit and
+// on a reload,
 // with no throttling or with Chrome's "Fast 4G" network and a 4x slower CPU.
 //
 //   NODE_PATH=~/.cache/mahjong-web/node/node_modules node tools/web/measure.js URL
@@ -15,15 +16,22 @@ const PHONE = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, ha
 async function timeToModeScreen(page, load) {
   const start = Date.now();
   await load();
-  let firstFrame = null;
   for (;;) {
     const state = await page.evaluate(() => {
-      if (typeof Module === 'undefined' || !Module.calledRun) return {started: false};
+      if (typeof Module === 'undefined' || !Module.calledRun) return {mode: false};
       const answer = JSON.parse(Module.ccall('mahjong_driver', 'string', ['string'], ['state']));
-      return {started: true, mode: answer.ok && answer.screen === 'modeScreen'};
+      return {mode: answer.ok && answer.screen === 'modeScreen'};
     });
-    if (state.started && firstFrame === null) firstFrame = Date.now() - start;
-    if (state.mode) return {firstFrame, modeScreen: Date.now() - start};
+    if (state.mode) {
+      const modeScreen = Date.now() - start;
+      // The page shows the start-up image as soon as it has it.
+      const image = await page.evaluate(() => {
+        const e = performance.getEntriesByType('resource').find((r) => r.initiatorType === 'css' &&
+                                                                   r.name.endsWith('assets/Loading'));
+        return e ? e.responseEnd : null;
+      });
+      return {firstFrame: image === null ? null : Math.round(image), modeScreen};
+    }
     await new Promise((r) => setTimeout(r, 20));
   }
 }
