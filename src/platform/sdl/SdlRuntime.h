@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/AudioBackend.h"
@@ -39,6 +40,13 @@ struct SdlRuntimeOptions {
 #else
     bool fullScreen = false;
 #endif
+    // A web page's canvas fills the browser's window without being full
+    // screen in SDL's sense; the stage follows it as on a phone.
+#if defined(__EMSCRIPTEN__)
+    bool stageFollowsWindow = true;
+#else
+    bool stageFollowsWindow = fullScreen;
+#endif
 };
 
 class SdlRuntime final : public Runtime {
@@ -57,6 +65,9 @@ public:
     // Handles what is waiting (events, due timers, notifications) without
     // sleeping; false once the application was asked to end.
     bool runOnce();
+    // Milliseconds until the next timer or frame is due, 0 when one is due
+    // now; none while nothing at all is scheduled (the scene is still).
+    std::optional<double> msUntilNextWork() const;
 
     // Runtime
     void setScene(Scene* scene) override { _frames->setScene(scene); }
