@@ -115,9 +115,14 @@ LevelDeal LevelDeal::parse(const std::string& text) {
 }
 
 LevelFigures measureLevel(const std::string& layoutText, const LevelDeal& deal, const MeasureOptions& options) {
+    return measureLevelPrefixes(layoutText, deal, options, {options.deals}).front();
+}
+
+std::vector<LevelFigures> measureLevelPrefixes(const std::string& layoutText, const LevelDeal& deal,
+                                               const MeasureOptions& options, const std::vector<int>& counts) {
     const auto layout = mj::MahjongLayoutDetail::parse(layoutText);
+    std::vector<LevelFigures> out;
     LevelFigures figures;
-    figures.deals = options.deals;
     {
         // Faces play no part in freedom: any placement gives the layout's free tiles.
         const MahjongTileGraph graph(MahjongTileGraph::place(layout, std::vector<int>(
@@ -125,13 +130,18 @@ LevelFigures measureLevel(const std::string& layoutText, const LevelDeal& deal, 
         figures.tiles = graph.size();
         figures.freeAtStart = graph.freeTiles(graph.all()).size();
     }
+    const int last = counts.empty() ? 0 : counts.back();
     if (figures.freeAtStart < 2) {
         // The level start would re-deal for ever; no deal of it can be played.
-        figures.casualFailed = options.deals;
-        return figures;
+        for (int n : counts) {
+            figures.deals = figures.casualFailed = n;
+            out.push_back(figures);
+        }
+        return out;
     }
     const mj::MahjongSolver solver;
-    for (int k = 0; k < options.deals; ++k) {
+    auto next = counts.begin();
+    for (int k = 0; k < last; ++k) {
         Player player(options.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(k));
         const Board board = player.start(layout, deal);
         const auto solution = solver.solve(board.graph, board.onBoard, options.positionLimit);
@@ -142,8 +152,10 @@ LevelFigures measureLevel(const std::string& layoutText, const LevelDeal& deal, 
         } else {
             ++figures.casualFailed;
         }
+        figures.deals = k + 1;
+        for (; next != counts.end() && *next == k + 1; ++next) out.push_back(figures);
     }
-    return figures;
+    return out;
 }
 
 }  // namespace levels

@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace levels {
 
@@ -43,6 +44,24 @@ struct LevelFigures {
     }
 };
 
+// What every layout of the catalogue must meet (tools/levels/measure.py
+// holds the same numbers for the generator), and what the medians over the
+// catalogue must meet.
+struct LevelBounds {
+    static constexpr double MIN_CLEARED = 0.75;
+    static constexpr double MAX_REDEALS_PER_CLEAR = 8;
+    static constexpr double MAX_FAILED = 0.20;
+    static constexpr double MIN_FREE = 0.20;
+    static constexpr double MEDIAN_CLEARED = 0.90;
+    static constexpr double MEDIAN_REDEALS_PER_CLEAR = 3;
+    static constexpr double MEDIAN_FAILED = 0.08;
+
+    static bool meets(const LevelFigures& f) {
+        return f.clearedShare() >= MIN_CLEARED && f.redealsPerClear() <= MAX_REDEALS_PER_CLEAR &&
+               f.failedShare() <= MAX_FAILED && f.freeShare() >= MIN_FREE;
+    }
+};
+
 struct MeasureOptions {
     int deals = 200;
     std::uint64_t seed = 18;
@@ -52,5 +71,10 @@ struct MeasureOptions {
 // Deal k of every layout draws from the same seeded stream, so figures are
 // reproducible and designs are compared on equal terms.
 LevelFigures measureLevel(const std::string& layoutText, const LevelDeal& deal, const MeasureOptions& options);
+
+// The figures over the first n deals for each n of `counts` (ascending), in
+// one pass: the first deals of a longer measure are the deals of a shorter one.
+std::vector<LevelFigures> measureLevelPrefixes(const std::string& layoutText, const LevelDeal& deal,
+                                               const MeasureOptions& options, const std::vector<int>& counts);
 
 }  // namespace levels
