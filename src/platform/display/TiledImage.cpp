@@ -29,17 +29,6 @@ void TiledImage::setTexture(std::shared_ptr<const Texture> texture) {
     setRequiresRedraw();
 }
 
-void TiledImage::setWidth(double width) { setSize(width, _h); }
-void TiledImage::setHeight(double height) { setSize(_w, height); }
-
-void TiledImage::setSize(double width, double height) {
-    width = std::max(0.0, width), height = std::max(0.0, height);
-    if (width == _w && height == _h) return;
-    _w = width;
-    _h = height;
-    setRequiresRedraw();
-}
-
 void TiledImage::setColor(Color color) {
     if (color == _color) return;
     _color = color;
