@@ -10,6 +10,7 @@
 #include "framework/achievements/GameStatisticsProcessor.h"
 #include "framework/core/SingletonTesting.h"
 #include "framework/storage/DefaultLocalStorage.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -35,12 +36,8 @@ fw::DefaultLocalStorage& openStore() {
 TEST(GameStatisticsProcessor, IsASingleton) {
     auto& p = fw::GameStatisticsProcessor::getInstance();
     EXPECT_EQ(&p, &fw::GameStatisticsProcessor::getInstance());
-    try {
-        fw::GameStatisticsProcessor direct;
-        FAIL();
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "Error: Instantiation failed: Use GameStatisticsProcessor.getInstance() instead of new.");
-    }
+    EXPECT_TRUE(test::failsWith<std::logic_error>([&] { fw::GameStatisticsProcessor direct; },
+        "Error: Instantiation failed: Use GameStatisticsProcessor.getInstance() instead of new."));
 }
 
 TEST(GameStatisticsProcessor, UseBeforeInitFails) {
@@ -48,12 +45,7 @@ TEST(GameStatisticsProcessor, UseBeforeInitFails) {
     EXPECT_EQ(p.gameStatistics(), nullptr);
     for (auto call : {std::function<void()>([&] { p.addGameStatistic("X"); }),
                       std::function<void()>([&] { p.registerGameStatisticHandler(std::make_shared<Recorder>()); })}) {
-        try {
-            call();
-            FAIL();
-        } catch (const std::logic_error& e) {
-            EXPECT_STREQ(e.what(), "GameStatisticsProcessor: call init first");
-        }
+        EXPECT_TRUE(test::failsWith<std::logic_error>([&] { call(); }, "GameStatisticsProcessor: call init first"));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/AppLifecycle.h"
 #include "support/CapturedLog.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -45,12 +46,7 @@ TEST(DefaultLocalStorage, CallsBeforeInitFail) {
     for (auto call : std::initializer_list<std::function<void()>>{
              [&] { s.read("k"); }, [&] { s.save("k", 1); }, [&] { s.hasProperty("k"); },
              [&] { s.reset(); }}) {
-        try {
-            call();
-            FAIL();
-        } catch (const std::logic_error& e) {
-            EXPECT_STREQ(e.what(), "Storage error: call init() first");
-        }
+        EXPECT_TRUE(test::failsWith<std::logic_error>([&] { call(); }, "Storage error: call init() first"));
     }
     EXPECT_THROW({ fw::DefaultLocalStorage direct; }, std::logic_error);
 }

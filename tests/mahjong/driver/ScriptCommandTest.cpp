@@ -1,4 +1,5 @@
 #include "mahjong/driver/ScriptCommand.h"
+#include "support/FailsWith.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +62,7 @@ class ScriptCommandBad : public ::testing::TestWithParam<Bad> {};
 
 TEST_P(ScriptCommandBad, FailsWithItsMessage) {
     const Bad& c = GetParam();
-    try {
-        ScriptCommand::parse(c.line);
-        FAIL() << "no error for " << c.line;
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), c.error);
-    }
+    EXPECT_TRUE(test::failsWith<std::invalid_argument>([&] { ScriptCommand::parse(c.line); }, c.error));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptCommandBad,

@@ -20,6 +20,7 @@
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/model/ioc/MahjongGameModelBuilder.h"
 #include "platform/files/DataDirectory.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -59,12 +60,7 @@ std::unique_ptr<GameRun> restart(std::unique_ptr<GameRun> run) {
 }
 
 void expectFails(GameRun& run, const std::string& name, fw::Map args, const char* message) {
-    try {
-        run.send(name, std::move(args));
-        ADD_FAILURE() << name << " did not fail";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), message);
-    }
+    EXPECT_TRUE(test::failsWith<std::runtime_error>([&] { run.send(name, std::move(args)); }, message));
 }
 
 std::vector<int> range(int from, int to) {
