@@ -275,12 +275,11 @@ BigDecimal BigDecimal::subtract(const BigDecimal& rhs, const MathContext& contex
 BigDecimal BigDecimal::multiply(const BigDecimal& rhs, const MathContext& context) const {
     checkLostDigits(context);
     rhs.checkLostDigits(context);
-    DecimalParts left = parts();
-    DecimalParts right = rhs.parts();
-    if (context.digits() > 0) {
-        left.roundToLength(context.digits(), context.roundingMode());
-        right.roundToLength(context.digits(), context.roundingMode());
-    }
+    // The operands are used whole, only the product is rounded: rounding them
+    // first would lose exactness the context does not ask to lose
+    // (15 x 15 at one digit is 2E+2, not 20 x 20 = 4E+2).
+    const DecimalParts left = parts();
+    const DecimalParts right = rhs.parts();
     DecimalParts product;
     product.sign = left.sign * right.sign;
     product.digits = digits::multiply(left.digits, right.digits);
@@ -326,8 +325,12 @@ BigDecimal BigDecimal::divideBy(const BigDecimal& rhs, const MathContext& contex
     DecimalParts left = parts();
     DecimalParts right = rhs.parts();
     const MathContext::RoundingMode mode = context.roundingMode();
+    // A quotient, as a product, is worked from the whole operands and only
+    // the result is rounded. Integer division and the remainder keep working
+    // from operands rounded to the context, so a quotient too long for it
+    // still overflows.
     std::int64_t precision = context.digits();
-    if (precision > 0) {
+    if (precision > 0 && kind != Division::Quotient) {
         left.roundToLength(precision, mode);
         right.roundToLength(precision, mode);
     }

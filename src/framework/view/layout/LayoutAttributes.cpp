@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "platform/text/NumberText.h"
 
@@ -85,6 +87,23 @@ std::uint32_t LayoutAttributes::parseColour(std::string_view text) {
 
 double LayoutAttributes::number(const platform::XmlElement& element, std::string_view name) {
     return parseNumber(element.attribute(name));
+}
+
+double LayoutAttributes::finiteNumber(const platform::XmlElement& element, std::string_view name) {
+    const double value = number(element, name);
+    if (!std::isfinite(value)) {
+        throw std::invalid_argument(std::string(name) + " must be a finite number: " + element.outerXml());
+    }
+    return value;
+}
+
+double LayoutAttributes::size(const platform::XmlElement& element, std::string_view name) {
+    const double value = finiteNumber(element, name);
+    if (std::fabs(value) > MAX_SIZE) {
+        throw std::invalid_argument(std::string(name) + " must be at most " + std::to_string(int(MAX_SIZE)) +
+                                    ": " + element.outerXml());
+    }
+    return value;
 }
 
 bool LayoutAttributes::flag(const platform::XmlElement& element, std::string_view name, bool defaultValue) {
