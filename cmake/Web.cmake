@@ -2,9 +2,14 @@
 # src/app/WebMain.cpp and the page of web/. The libraries it links come from
 # the prefix scripts/web-prefix.sh builds; scripts/web configures with it.
 
-# The build-time generators run under node and read the repository's files.
-foreach(generator mahjong_embed mahjong_levels_codegen)
-  target_link_options(${generator} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+# The decimal case runner, for the desktop suite to run under node: the
+# web's number text must give the desktop's results.
+add_subdirectory(tools/decimal-check)
+
+# The build-time generators and the case runner run under node and read the
+# repository's files.
+foreach(program mahjong_embed mahjong_levels_codegen decimal-check)
+  target_link_options(${program} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
 endforeach()
 
 # SDL 2.26's audio calls these from JavaScript; through Ninja a "$" in a

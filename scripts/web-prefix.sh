@@ -2,7 +2,7 @@
 # WebAssembly libraries the game links (SDL2, SDL2_mixer, pugixml,
 # double-conversion, stb) from Debian's source packages with emscripten, once
 # per machine. The prefix lives outside any build tree, under a key made of
-# the compiler's and the packages' versions and this recipe, so a second run,
+# the compiler's and the packages' versions and the recipe's, so a second run,
 # a clean clone or a fresh build folder finds it at once.
 
 # What the web build, the browser test and this recipe need besides the
@@ -37,14 +37,16 @@ mahjong_web_sudo() {
 # emcc needs node's system modules (acorn and friends).
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
+# Raise when the way the prefix is built changes.
+MAHJONG_WEB_RECIPE=1
+
 mahjong_web_prefix_key() {
-  local recipe=${BASH_SOURCE[0]}
   {
+    echo "recipe $MAHJONG_WEB_RECIPE"
     emcc --version 2>/dev/null | head -n 1
     for entry in "${MAHJONG_WEB_SOURCES[@]}"; do
       apt-cache policy "${entry%%:*}" | awk '/Candidate:/ {print $2}'
     done
-    cat "$recipe"
   } | sha256sum | cut -c1-16
 }
 
@@ -80,8 +82,15 @@ mahjong_web_prefix() {
     echo "$prefix"
     return 0
   fi
-  mahjong_web_enable_sources >&2
+  # One builder per machine; a second waits and then finds the prefix made.
   mkdir -p "$cache"
+  exec 8>"$cache/.lock"
+  flock 8
+  if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    return 0
+  fi
+  mahjong_web_enable_sources >&2
   local work
   work=$(mktemp -d "$cache/work.XXXXXX")
   rm -rf "$prefix"
@@ -127,5 +136,7 @@ mahjong_web_prefix() {
   ) || { echo "Building the web prefix failed (work folder: $work)" >&2; rm -rf "$prefix"; return 1; }
   rm -rf "$work"
   touch "$prefix/.complete"
+  # Prefixes of older compilers, packages or recipes are of no more use.
+  find "$cache" -mindepth 1 -maxdepth 1 -type d -regex '.*/[0-9a-f]\{16\}' ! -path "$prefix" -exec rm -rf {} +
   echo "$prefix"
 }

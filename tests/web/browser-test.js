@@ -61,6 +61,12 @@ function matches(a, b) {
   return fa === fb || (fa >= 35 && fa <= 38 && fb >= 35 && fb <= 38) || (fa >= 39 && fb >= 39);
 }
 
+// The state of the page's audio output: suspended until a gesture.
+async function audioState(page) {
+  await new Promise((r) => setTimeout(r, 200));
+  return page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+}
+
 // Every matching pair of free tiles in a state answer.
 function freePairs(state) {
   const free = state.tiles.filter((t) => t.enabled).map((t) => t.id);
@@ -100,8 +106,11 @@ async function main() {
 
     await until(page, 'state', (s) => s.screen === 'modeScreen', 'the mode screen');
     await shot(page, 'web-mode-screen');
+    const soundBefore = await audioState(page);
     await tap(page, 'tap normalModeButton');
     await until(page, 'state', (s) => s.screen === 'levelScreen', 'the level screen');
+    const soundAfter = await audioState(page);
+    if (soundAfter !== 'running') fail(`the sound did not start with the first touch (${soundBefore} -> ${soundAfter})`);
     await shot(page, 'web-level-screen');
     await tap(page, 'tap levelButton1');
     await until(page, 'state', (s) => s.screen === 'gameScreen' && s.popups.includes('buttonInfoPopup'),
@@ -160,7 +169,8 @@ async function main() {
                               'the board after the reload');
     if (again.popups.includes('buttonInfoPopup')) fail('the tutorial opened again: the first-game flag was lost');
     if (problems.length) fail('the page reported: ' + problems.join(' | '));
-    console.log('browser test passed: pair ' + firstPair.join(' + ') + ' removed, level completed, record ' +
+    console.log(`browser test passed: sound ${soundBefore} -> ${soundAfter} at the first touch, pair ` +
+                firstPair.join(' + ') + ' removed, level completed, record ' +
                 best.text + ' and first-game flag kept across the reload');
   } finally {
     await browser.close();
