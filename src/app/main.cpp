@@ -63,7 +63,7 @@ int playInWindow(const mj::ProgramOptions& options) {
     platform::SdlRuntime runtime({"Mahjong", options.width, options.height});
     setWindowIcon(runtime.window());
     platform::DesktopGamesServices gamesServices;
-    mj::MahjongApplication application(runtime, gamesServices);
+    mj::MahjongApplication application(runtime, gamesServices, {.pauseWhenLeavingForeground = true});
     runtime.run();
     flushStore();
     return 0;
@@ -74,7 +74,7 @@ int runScript(const mj::ProgramOptions& options) {
     // Frames still advance everything; only screenshots draw.
     runtime.setDrawsFrames(false);
     platform::DesktopGamesServices gamesServices;
-    mj::MahjongApplication application(runtime, gamesServices);
+    mj::MahjongApplication application(runtime, gamesServices, {.pauseWhenLeavingForeground = true});
     runtime.processEvents();  // start-up runs here
     if (!application.game() || !application.stage()) throw std::runtime_error("the game did not start");
 

@@ -1,12 +1,13 @@
 #include "mahjong/driver/ScriptCommand.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/text/NumberText.h"
 
 namespace mj {
 
@@ -41,7 +42,7 @@ struct Syntax {
     std::string_view usage;
 };
 
-constexpr std::array<Syntax, 11> COMMANDS = {{
+constexpr std::array<Syntax, 13> COMMANDS = {{
     {"tap", ScriptCommand::Kind::Tap, Syntax::Arguments::Word, "tap NAME"},
     {"tap-tile", ScriptCommand::Kind::TapTile, Syntax::Arguments::Word, "tap-tile ID"},
     {"touch", ScriptCommand::Kind::Touch, Syntax::Arguments::TwoNumbers, "touch X Y"},
@@ -52,14 +53,15 @@ constexpr std::array<Syntax, 11> COMMANDS = {{
     {"screenshot", ScriptCommand::Kind::Screenshot, Syntax::Arguments::Rest, "screenshot FILE"},
     {"deactivate", ScriptCommand::Kind::Deactivate, Syntax::Arguments::None, "deactivate"},
     {"activate", ScriptCommand::Kind::Activate, Syntax::Arguments::None, "activate"},
+    {"resize", ScriptCommand::Kind::Resize, Syntax::Arguments::TwoNumbers, "resize W H"},
+    {"key", ScriptCommand::Kind::Key, Syntax::Arguments::Word, "key NAME"},
     {"quit", ScriptCommand::Kind::Quit, Syntax::Arguments::None, "quit"},
 }};
 
 // A finite decimal number and nothing else.
 std::optional<double> number(std::string_view word) {
-    double value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    auto value = platform::NumberText::parse(word);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
@@ -131,6 +133,11 @@ std::optional<ScriptCommand> ScriptCommand::parse(std::string_view line) {
             auto x = args.size() == 2 ? number(args[0]) : std::nullopt;
             auto y = args.size() == 2 ? number(args[1]) : std::nullopt;
             if (!x || !y) throw usage();
+            // A window has a whole, positive size of reasonable pixels.
+            if (command.kind == Kind::Resize &&
+                (*x < 1 || *y < 1 || *x > 16384 || *y > 16384 || *x != std::trunc(*x) || *y != std::trunc(*y))) {
+                throw usage();
+            }
             command.x = *x;
             command.y = *y;
             break;

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/controller/helper/MahjongTileId.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/MahjongTile.h"
@@ -144,6 +144,15 @@ ScriptDriver::Answer ScriptDriver::perform(const ScriptCommand& command) {
         case Kind::Activate:
             _host.setActive(true);
             return ok();
+        case Kind::Resize: {
+            _host.resize(int(command.x), int(command.y));
+            Answer answer = ok();
+            answer["window"] = {_host.windowWidth(), _host.windowHeight()};
+            return answer;
+        }
+        case Kind::Key:
+            _host.key(command.argument);
+            return ok();
         case Kind::Quit:
             _finished = true;
             return ok();
@@ -264,10 +273,15 @@ ScriptDriver::Answer ScriptDriver::state() const {
     answer["mode"] = toJson(_game.game().model().gameEngine().read(MahjongProperty::MODE));
     answer["level"] = boardController.currentLevel();
     answer["tiles"] = std::move(tiles);
-    answer["history"] = boardController.history().size();
+    answer["history"] = boardController.board().history().size();
     answer["sound"] = _game.game().gamePlatform().soundService().isSoundOff() ? "OFF" : "ON";
     answer["board"] = main.isVisible(GameScreenNames::MAHJONG_CONTAINER);
     answer["buttons"] = main.isVisible(GameScreenNames::SMALL_BUTTONS_CONTAINER);
+    const platform::Letterbox box = _host.letterbox();
+    answer["window"] = {_host.windowWidth(), _host.windowHeight()};
+    answer["stage"] = {_stage.stageWidth(), _stage.stageHeight()};
+    // The black margins left and right, top and bottom, in window pixels.
+    answer["bars"] = {int(std::lround(box.offsetX)), int(std::lround(box.offsetY))};
     return answer;
 }
 

@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptCommandGood,
                                                 "out/mode screen.png"},
                                            Good{"deactivate", Kind::Deactivate, ""},
                                            Good{"activate", Kind::Activate, ""},
+                                           Good{"resize 1920 1080", Kind::Resize, "", 1920, 1080},
+                                           Good{"key ctrl+z", Kind::Key, "ctrl+z"},
+                                           Good{"key Escape", Kind::Key, "Escape"},
                                            Good{"quit", Kind::Quit, ""}));
 
 struct Bad {
@@ -89,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptCommandBad,
                                            Bad{"tap \xf4\x90\x80\x80", "The line is not valid UTF-8"},
                                            Bad{"state now", "Usage: state"},
                                            Bad{"screenshot", "Usage: screenshot FILE"},
+                                           Bad{"resize 1920", "Usage: resize W H"},
+                                           Bad{"resize 0 600", "Usage: resize W H"},
+                                           Bad{"resize 800.5 600", "Usage: resize W H"},
+                                           Bad{"resize 1e9 600", "Usage: resize W H"},
+                                           Bad{"key", "Usage: key NAME"},
+                                           Bad{"key ctrl z", "Usage: key NAME"},
                                            Bad{"quit now", "Usage: quit"}));
 
 TEST(ScriptCommand, TakesTheLongestAdvanceAndUtf8Names) {
