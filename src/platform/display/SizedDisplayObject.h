@@ -18,6 +18,8 @@ protected:
     explicit SizedDisplayObject(double width = 0, double height = 0);
 
     Rectangle localBounds() const override { return {0, 0, _w, _h}; }
+    // Before the box changes: may refuse a size by throwing.
+    virtual void checkSize(double /*width*/, double /*height*/) const {}
     // After the box changed; by default the object is drawn again.
     virtual void sizeChanged() { setRequiresRedraw(); }
 

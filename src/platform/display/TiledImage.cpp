@@ -1,6 +1,7 @@
 #include "platform/display/TiledImage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/display/BaseTexture.h"
@@ -27,6 +28,13 @@ void TiledImage::setTexture(std::shared_ptr<const Texture> texture) {
     check(texture.get());
     _texture = std::move(texture);
     setRequiresRedraw();
+}
+
+void TiledImage::checkSize(double width, double height) const {
+    // An infinite or NaN size would tile for ever.
+    if (!std::isfinite(width) || !std::isfinite(height)) {
+        throw std::invalid_argument("A tiled image needs a finite size");
+    }
 }
 
 void TiledImage::setColor(Color color) {
