@@ -26,7 +26,6 @@ public:
     void setTexture(std::shared_ptr<const Texture> texture);
     const Rectangle& grid() const { return _grid; }
 
-
     Color color() const { return _color; }
     void setColor(Color color);
 

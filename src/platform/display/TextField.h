@@ -43,7 +43,6 @@ public:
     VAlign vAlign() const { return _vAlign; }
     void setVAlign(VAlign align);
 
-
     // Where the glyphs are, in the field's units, and the size they are
     // drawn at (below fontSize when shrunk to fit).
     Rectangle textBounds() const;

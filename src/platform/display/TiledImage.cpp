@@ -30,6 +30,13 @@ void TiledImage::setTexture(std::shared_ptr<const Texture> texture) {
     setRequiresRedraw();
 }
 
+void TiledImage::checkSize(double width, double height) const {
+    // An infinite or NaN size would tile for ever.
+    if (!std::isfinite(width) || !std::isfinite(height)) {
+        throw std::invalid_argument("A tiled image needs a finite size");
+    }
+}
+
 void TiledImage::setColor(Color color) {
     if (color == _color) return;
     _color = color;

@@ -21,11 +21,14 @@ public:
     const std::shared_ptr<const Texture>& texture() const { return _texture; }
     void setTexture(std::shared_ptr<const Texture> texture);
 
-
     Color color() const { return _color; }
     void setColor(Color color);
 
     void render(Painter& painter) const override;
+
+protected:
+    // Throws std::invalid_argument for an infinite or NaN size.
+    void checkSize(double width, double height) const override;
 
 private:
     std::shared_ptr<const Texture> _texture;
