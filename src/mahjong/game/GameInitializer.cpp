@@ -4,12 +4,12 @@
 
 #include "framework/container/GamePlatformBuilder.h"
 #include "framework/view/domain/ViewProperty.h"
-#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/controller/ioc/MahjongControllersBuilder.h"
 #include "mahjong/game/MahjongApplicationDetails.h"
 #include "mahjong/game/ioc/MahjongGameBuilder.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/model/ioc/MahjongGameModelBuilder.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/view/ioc/MahjongViewsBuilder.h"
 #include "platform/loop/AppLifecycle.h"
 
