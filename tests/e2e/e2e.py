@@ -415,6 +415,33 @@ def restart_keeps_data(ctx):
     game.quit()
 
 
+def winnable_deals(ctx):
+    folder = ctx.data("winnable")
+    game = Game(ctx, folder)
+    check(game.visible("winnableDealsOffButton") and not game.visible("winnableDealsOnButton"),
+          "the switch starts off")
+    game.tap("winnableDealsOffButton")
+    check(game.visible("winnableDealsOnButton"), "a tap switches it on")
+    equal(game.store().get("winnableDeals"), True, "the stored setting")
+    game.screenshot("screen-mode-winnable-deals-on")
+    game.enter_level("normalModeButton")
+    check(game.pairs(), "the level starts with a move")
+    count = len(game.state()["tiles"])
+    game.tap("smallShuffleButton")
+    state = game.state()
+    equal((len(state["tiles"]), state["popups"]), (count, []), "a re-deal keeps the tiles")
+    check(game.pairs(), "and shows a move")
+    game.advance(1000)
+    equal(game.text("timer"), "00:21", "a re-deal still costs 20 seconds")
+    game.quit()
+
+    game = Game(ctx, folder)
+    check(game.visible("winnableDealsOnButton"), "the setting outlives the run")
+    game.tap("winnableDealsOnButton")
+    equal(game.store().get("winnableDeals"), False, "switched off again")
+    game.quit()
+
+
 def screenshots(ctx):
     check(ctx.shots, "--shots is needed")
     game = Game(ctx, ctx.data("screens"))
@@ -460,7 +487,7 @@ def screenshots(ctx):
 
 SCENARIOS = {f.__name__: f for f in (fresh_start, tutorial, normal_level, race_time_out, chase_pair_back,
                                     memory_faces, penalties, no_more_moves, sound_buttons, restart_keeps_data,
-                                    screenshots)}
+                                    winnable_deals, screenshots)}
 
 
 class Context:

@@ -21,7 +21,8 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     auto& board = *m.mahjongGameController;
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;
-    m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels);
+    m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels,
+                                                                  _model.winnableDeals());
     m.noMoreMovesPopupController = std::make_unique<NoMoreMovesPopupController>(engine, sound, timer, board,
                                                                                 levelChoice, info, main, popups);
     m.noMoreTimePopupController =
