@@ -48,7 +48,8 @@ void ChooseLevelController::registerListenerForGuessClick() {
 
 void ChooseLevelController::getLevel(int pageIndex) {
     const fw::Value answer =
-        _game.process(fw::GameCommand(MahjongCommands::GET_LEVELS, {{"pageIndex", pageIndex}})).get("levelPageData");
+        _game.process(fw::GameCommand(MahjongCommands::GET_LEVELS, {{MahjongCommands::Key::PAGE_INDEX, pageIndex}}))
+            .get(MahjongCommands::Key::LEVEL_PAGE_DATA);
     if (!answer.isObject<LevelPageData>()) return;
     _levelPageData = answer.as<LevelPageData>();
     const LevelPageData& page = *_levelPageData;
