@@ -8,6 +8,7 @@
 
 #include "RunningGame.h"
 #include "framework/storage/DefaultLocalStorage.h"
+#include "mahjong/controller/helper/MahjongSolver.h"
 #include "platform/files/DataDirectory.h"
 
 namespace {
@@ -31,6 +32,35 @@ TEST(WinnableDeals, TheSwitchShowsAndStoresTheSetting) {
     game.run("tap winnableDealsOnButton");
     EXPECT_TRUE(game.visible("winnableDealsOffButton"));
     EXPECT_EQ(stored(), fw::Value(false));
+}
+
+bool clearable(const RunningGame& game) {
+    return mj::MahjongSolver().solve(game.board().board().layoutDetail()).outcome ==
+           mj::MahjongSolverOutcome::CLEARED;
+}
+
+// Each board is checked by the solver itself; how often the plain deal fails
+// on a layout is the board tests' matter (MahjongWinnableDealPolicyTest).
+TEST(WinnableDeals, WithTheSwitchOnLevelStartsAndReDealsCanBeClearedAndCostAsBefore) {
+    RunningGame game;
+    game.run("tap winnableDealsOffButton");
+    game.run("tap normalModeButton");
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        game.run("tap levelButton" + std::to_string(level));
+        if (!game.popups().empty() && game.popups().back() == "buttonInfoPopup") game.run("tap buttonInfoPopupPlayButton");
+        EXPECT_TRUE(clearable(game)) << "the level start";
+
+        game.run("tap smallShuffleButton");
+        EXPECT_TRUE(clearable(game)) << "the player's re-deal";
+        EXPECT_FALSE(game.board().board().levelCompletedWithoutShuffle());
+        game.run("advance 1000");
+        EXPECT_EQ(game.text("timer"), "00:21") << "the re-deal's penalty";
+        EXPECT_TRUE(game.popups().empty());
+
+        game.run("tap smallPauseButton");
+        game.run("tap gamePausedPopupBackToMenuButtons");
+    }
 }
 
 struct StoredSetting {
