@@ -24,10 +24,10 @@ class MahjongWinnableDealPolicy : public MahjongDealPolicy {
 public:
     static constexpr int MAX_REJECTIONS = 30;
     static constexpr std::int64_t TIME_BUDGET_MS = 20;
-    // A clearable deal is mostly proven within a hundred positions, about a
-    // millisecond; one that needs more than a few hundred is cheaper to
-    // replace by a fresh deal than to search on.
-    static constexpr long POSITION_LIMIT = 300;
+    // A clearable deal is mostly proven within a hundred positions, under a
+    // millisecond; searching on past that costs more, on average, than
+    // trying a fresh deal (bench_board, BM_WinnableLevelStart).
+    static constexpr long POSITION_LIMIT = 150;
 
     // The setting is read at every deal, so a switch counts from the next one.
     explicit MahjongWinnableDealPolicy(const WinnableDealsStore& setting) : _setting(setting) {}
