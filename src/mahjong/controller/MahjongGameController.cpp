@@ -8,7 +8,7 @@
 #include "mahjong/controller/NoMoreMovesPopupController.h"
 #include "mahjong/controller/NoMoreTimePopupController.h"
 #include "mahjong/controller/achievement/MahjongGameStatistics.h"
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongCommands.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
 #include "mahjong/model/domain/MahjongProperty.h"
@@ -57,7 +57,9 @@ MahjongGameController::MahjongGameController(fw::GameStatisticsProcessor& gameSt
 MahjongGameController::~MahjongGameController() {
     _mahjongGameTimerController.undoCallback(nullptr);
     _mahjongGameTimerController.outOfTimeCallback(nullptr);
-    resetComponent();
+    // A start-up that failed before the game screen was built leaves no
+    // board to clear, and a destructor must not throw.
+    if (_mahjongMainComponent.hasComponent(GameScreenNames::MAHJONG_CONTAINER)) resetComponent();
 }
 
 // --- level start -------------------------------------------------------------

@@ -18,7 +18,7 @@
 #include "mahjong/board/MahjongBoard.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
-#include "mahjong/controller/domain/LayoutComponentAccess.h"
+#include "mahjong/view/components/LayoutComponentAccess.h"
 #include "mahjong/controller/domain/MahjongTilesStorage.h"
 #include "mahjong/view/components/MahjongTile.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/date/ConvertMsToTime.h"
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongCommands.h"
 
 namespace mj {
