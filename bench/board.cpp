@@ -242,6 +242,8 @@ struct WinnableDeals {
     }
 };
 
+constexpr benchmark::TimeUnit MS = benchmark::kMillisecond;
+
 void BM_WinnableLevelStart(benchmark::State& state, const std::vector<mj::MahjongLevel>& levels) {
     WinnableDeals w(levels, state.range(0) != 0);
     for (auto _ : state) {
@@ -265,14 +267,14 @@ void BM_WinnableRedeal(benchmark::State& state, const std::vector<mj::MahjongLev
     w.report(state);
 }
 
-BENCHMARK_CAPTURE(BM_WinnableLevelStart, catalogue144, catalogueLayouts(144))->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WinnableLevelStart, catalogue256, catalogueLayouts(256))->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WinnableLevelStart, flat144, flat144())->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WinnableLevelStart, flat256, flat256())->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WinnableRedeal, catalogue144, catalogueLayouts(144))->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WinnableRedeal, catalogue256, catalogueLayouts(256))->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WinnableRedeal, flat144, flat144())->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WinnableRedeal, flat256, flat256())->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WinnableLevelStart, catalogue144, catalogueLayouts(144))->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableLevelStart, catalogue256, catalogueLayouts(256))->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableLevelStart, flat144, flat144())->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableLevelStart, flat256, flat256())->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableRedeal, catalogue144, catalogueLayouts(144))->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableRedeal, catalogue256, catalogueLayouts(256))->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableRedeal, flat144, flat144())->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableRedeal, flat256, flat256())->Arg(0)->Arg(1)->Unit(MS);
 
 }  // namespace
 

@@ -48,7 +48,9 @@ TEST(WinnableDeals, WithTheSwitchOnLevelStartsAndReDealsCanBeClearedAndCostAsBef
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         game.run("tap levelButton" + std::to_string(level));
-        if (!game.popups().empty() && game.popups().back() == "buttonInfoPopup") game.run("tap buttonInfoPopupPlayButton");
+        if (!game.popups().empty() && game.popups().back() == "buttonInfoPopup") {
+            game.run("tap buttonInfoPopupPlayButton");
+        }
         EXPECT_TRUE(clearable(game)) << "the level start";
 
         game.run("tap smallShuffleButton");

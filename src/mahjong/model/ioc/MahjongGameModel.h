@@ -1,7 +1,7 @@
 #pragma once
 // The model container: the records store, the command handler and the
-// command engine over it, the winnable-deals setting, and the text map. Built once by
-// MahjongGameModelBuilder; it lives as long as the process.
+// command engine over it, the winnable-deals setting, and the text map.
+// Built once by MahjongGameModelBuilder; it lives as long as the process.
 
 #include <memory>
 
