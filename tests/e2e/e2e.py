@@ -542,6 +542,33 @@ def driver_bad_lines(ctx):
     check("is a folder" in result.stderr, f"the message: {result.stderr!r}")
 
 
+def winnable_deals(ctx):
+    folder = ctx.data("winnable")
+    game = Game(ctx, folder)
+    check(game.visible("winnableDealsOffButton") and not game.visible("winnableDealsOnButton"),
+          "the switch starts off")
+    game.tap("winnableDealsOffButton")
+    check(game.visible("winnableDealsOnButton"), "a tap switches it on")
+    equal(game.store().get("winnableDeals"), True, "the stored setting")
+    game.screenshot("screen-mode-winnable-deals-on")
+    game.enter_level("normalModeButton")
+    check(game.pairs(), "the level starts with a move")
+    count = len(game.state()["tiles"])
+    game.tap("smallShuffleButton")
+    state = game.state()
+    equal((len(state["tiles"]), state["popups"]), (count, []), "a re-deal keeps the tiles")
+    check(game.pairs(), "and shows a move")
+    game.advance(1000)
+    equal(game.text("timer"), "00:21", "a re-deal still costs 20 seconds")
+    game.quit()
+
+    game = Game(ctx, folder)
+    check(game.visible("winnableDealsOnButton"), "the setting outlives the run")
+    game.tap("winnableDealsOnButton")
+    equal(game.store().get("winnableDeals"), False, "switched off again")
+    game.quit()
+
+
 def screenshots(ctx):
     check(ctx.shots, "--shots is needed")
     game = Game(ctx, ctx.data("screens"))
@@ -634,7 +661,7 @@ def window_and_keys(ctx):
 SCENARIOS = {f.__name__: f for f in (fresh_start, tutorial, normal_level, race_time_out, chase_pair_back,
                                     memory_faces, penalties, no_more_moves, sound_buttons, restart_keeps_data,
                                     screenshots, two_instances, file_size_limit, level_end_is_saved,
-                                    driver_bad_lines, window_and_keys)}
+                                    driver_bad_lines, window_and_keys, winnable_deals)}
 
 
 class Context:

@@ -62,9 +62,11 @@ void GameInitializer::start(std::function<void()> callback) {
     _resizeListener = platform::AppLifecycle::instance().onResize([this](int, int) { fitToStage(); });
     built.mahjongEngine().init(built.gamePlatform().gameStatisticsProcessor());
     built.model().gameEngine().start();
-    // The bar exists only once the game screen has built itself above, and
-    // the post-instantiation hook has said whether achievements are supported.
+    // The bar and the mode screen's switch exist only once the screens have
+    // built themselves above; the bar also waits for the post-instantiation
+    // hook to say whether achievements are supported.
     _controllers->gameSmallButtonsController().init();
+    _controllers->chooseModeController().init();
     built.gamePlatform().soundService().startPlayingSound(fw::ViewProperty::SOUND_GAME_MUSIC, 1, true);
     if (callback) callback();
 }
