@@ -137,6 +137,9 @@ mahjong_web_prefix() {
   rm -rf "$work"
   touch "$prefix/.complete"
   # Prefixes of older compilers, packages or recipes are of no more use.
-  find "$cache" -mindepth 1 -maxdepth 1 -type d -regex '.*/[0-9a-f]\{16\}' ! -path "$prefix" -exec rm -rf {} +
+  local old
+  for old in "$cache"/????????????????; do
+    if [ -d "$old" ] && [ "$old" != "$prefix" ]; then rm -rf "$old"; fi
+  done
   echo "$prefix"
 }

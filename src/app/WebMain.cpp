@@ -41,7 +41,7 @@ struct WebGame {
     platform::DesktopGamesServices gamesServices;
     mj::MahjongApplication application{runtime, gamesServices};
     // The browser test's window into the game, made on its first command.
-    app::WebHost host;
+    app::WebHost host{runtime};
     std::optional<mj::ScriptDriver> driver;
 };
 
