@@ -171,7 +171,8 @@ std::shared_ptr<MahjongTile> MahjongGameController::addTile(int face, int layer,
     auto tile = std::make_shared<MahjongTile>(
         _mahjongMainComponent.texture(path + "state_normal"), _mahjongMainComponent.texture(path + "state_disabled"),
         _mahjongMainComponent.texture(path + "state_selected"),
-        _mahjongMainComponent.texture(path + "pattern_" + std::to_string(face)), face, mode == MahjongGameModes::MEMORY);
+        _mahjongMainComponent.texture(path + "pattern_" + std::to_string(face)), face, mode == MahjongGameModes::MEMORY,
+        _mahjongMainComponent.texture(path + "state_hint"));
     platform::Container& container = board();
     container.addChild(tile);
     tile->setIsToggle(true);
@@ -187,6 +188,10 @@ std::shared_ptr<MahjongTile> MahjongGameController::addTile(int face, int layer,
     // tile; a shared one would keep the tile alive for ever.
     MahjongTile* view = tile.get();
     tile->addEventListener(platform::Event::TRIGGERED, [this, view](platform::Event&) { onTileClicked(*view); });
+    // Feedback: a blocked tile answers a tap; the rules ignore it.
+    tile->addEventListener(MahjongTile::BLOCKED_TAP, [this, view](platform::Event&) {
+        if (_feedback) _feedback->tileBlocked(*view);
+    });
 
     const MahjongTileId id(face, layer, row, column);
     _tilesStorage.add(id.text(), tile);
@@ -314,6 +319,8 @@ void MahjongGameController::removePair(MahjongTile& first, MahjongTile& second) 
     _tilesStorage.remove(idT);
     if (_hint1 == s || _hint1 == t || _hint2 == s || _hint2 == t) forgetHint();
     _selectedTile = nullptr;
+    // Feedback: the pair is gone from the state; its views leave the board now.
+    if (_feedback) _feedback->pairRemoved(*s, *t);
     board().removeChild(*s, true);
     board().removeChild(*t, true);
 

@@ -17,6 +17,7 @@
 #include "framework/sounds/SoundService.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
+#include "mahjong/controller/domain/BoardFeedback.h"
 #include "mahjong/controller/domain/LayoutComponentAccess.h"
 #include "mahjong/controller/domain/MahjongTilesStorage.h"
 #include "mahjong/controller/helper/MahjongBoardHelper.h"
@@ -68,6 +69,10 @@ public:
     // Clears the board; history, flags and level indexes stay.
     void resetComponent();
 
+    // What the board shows and plays around the rules; none by default.
+    // It must outlive the controller.
+    void setFeedback(BoardFeedback* feedback) { _feedback = feedback; }
+
     int currentLevel() const { return _currentLevel; }
     // The level to play after the last completed one, or -1 after a mode's last.
     int nextLevel() const { return _nextLevel; }
@@ -111,6 +116,7 @@ private:
     LayoutComponentAccess& _mahjongMainComponent;
     LayoutComponentAccess& _mahjongGamePopups;
     MahjongBoardHelper _helper;
+    BoardFeedback* _feedback = nullptr;
 
     // The running board. Undo does not restore any of these: it places the
     // pair again from the history, and a re-deal rebuilds all of them.

@@ -25,7 +25,11 @@ void MahjongGameTimerController::stop() { _timer.stop(); }
 
 void MahjongGameTimerController::reset() { _timer.reset(); }
 
-void MahjongGameTimerController::addPenalty(int seconds) { _totalSeconds += seconds; }
+void MahjongGameTimerController::addPenalty(int seconds) {
+    _totalSeconds += seconds;
+    // Feedback: shown where the eye is, although the display waits for the tick.
+    if (_feedback) _feedback->penaltyCharged(seconds, _game.read(MahjongProperty::MODE).toText() == MahjongGameModes::RACE);
+}
 
 void MahjongGameTimerController::tick() {
     const std::string mode = _game.read(MahjongProperty::MODE).toText();
@@ -39,6 +43,10 @@ void MahjongGameTimerController::tick() {
     } else if (mode == MahjongGameModes::CHASE && _totalSeconds % CHASE_TIMEOUT == 0) {
         // The count is at least 1 here, so a multiple is never zero.
         if (_undoCallback) _undoCallback();
+    } else if (mode == MahjongGameModes::CHASE && _feedback) {
+        // Feedback: the last seconds before the pair comes back.
+        const int left = CHASE_TIMEOUT - _totalSeconds % CHASE_TIMEOUT;
+        if (left <= CHASE_WARNING) _feedback->beatWarning(left);
     }
 }
 

@@ -13,12 +13,14 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     MahjongControllers::Members m;
     m.mahjongGameTimerController = std::make_unique<MahjongGameTimerController>(engine, main);
     auto& timer = *m.mahjongGameTimerController;
+    timer.setFeedback(&_views.clockFeedback());
     m.infoPopupController = std::make_unique<InfoPopupController>(engine, timer, main, popups);
     auto& info = *m.infoPopupController;
     // Hands the clock its undo and out-of-time actions.
     m.mahjongGameController = std::make_unique<MahjongGameController>(_gamePlatform.gameStatisticsProcessor(), engine,
                                                                       sound, timer, info, main, popups);
     auto& board = *m.mahjongGameController;
+    board.setFeedback(&_views.boardFeedback());
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;
     m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels);
@@ -36,8 +38,11 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
         _gamePlatform.achievementPublisher(), sound, timer, board, info, main, popups);
     // Every popup opens with its sound buttons matching the setting, not
     // only those present when the game is paused.
-    popups.setPopupQueuedListener(
-        [&bar = *m.gameSmallButtonsController] { bar.changeSoundButtonsStates(); });
+    popups.setPopupQueuedListener([&bar = *m.gameSmallButtonsController, &popups,
+                                   &completion = _views.completionFeedback()] {
+        bar.changeSoundButtonsStates();
+        completion.popupQueued(popups.popupQueue().back());
+    });
     return std::make_unique<MahjongControllers>(std::move(m));
 }
 
