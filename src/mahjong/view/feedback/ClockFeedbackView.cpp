@@ -17,12 +17,12 @@ void ClockFeedbackView::penaltyCharged(int seconds, bool countsDown) {
     const auto clock = _mainComponent.component<platform::TextField>(GameScreenNames::TIMER);
     if (!clock || !clock->parent() || !clock->stage()) return;
     auto text = std::make_shared<platform::TextField>(clock->width(), clock->height(), penaltyText(seconds, countsDown),
-                                                      clock->fontName(), clock->fontSize() * 0.8,
+                                                      clock->fontName(), clock->fontSize() * 0.85,
                                                       platform::Color::rgb(PENALTY_COLOUR));
     text->setName("penaltyFloat");
     text->setTouchable(false);
-    // Starts just under the clock and rises over it.
-    const double startY = clock->y() + clock->height() * 0.6;
+    // Starts just under the clock's panel and rises toward it, clear of the digits.
+    const double startY = clock->y() + clock->height();
     text->setPosition(clock->x(), startY);
     clock->parent()->addChild(text);
     std::weak_ptr<platform::TextField> weak = text;
@@ -53,17 +53,17 @@ void ClockFeedbackView::beatWarning(int) {
     const double h = clock->height();
     clock->setColor(platform::Color::rgb(WARNING_COLOUR));
     std::weak_ptr<platform::TextField> weak = clock;
-    auto tween = std::make_shared<platform::Tween>(
-        PULSE_SECONDS,
-        [weak, rest, w, h](double t) {
-            if (auto c = weak.lock()) {
-                // Grows about its centre and settles back.
-                const double s = PULSE_SCALE - (PULSE_SCALE - 1) * t;
-                c->setScale(s);
-                c->setPosition(rest.x - w * (s - 1) / 2, rest.y - h * (s - 1) / 2);
-            }
-        },
-        platform::Tween::easeOut);
+    const auto grow = [weak, rest, w, h](double t) {
+        if (auto c = weak.lock()) {
+            // Grows about its centre and settles back.
+            const double s = PULSE_SCALE - (PULSE_SCALE - 1) * t;
+            c->setScale(s);
+            c->setPosition(rest.x - w * (s - 1) / 2, rest.y - h * (s - 1) / 2);
+        }
+    };
+    // Big with the tick itself, not a frame later.
+    grow(0);
+    auto tween = std::make_shared<platform::Tween>(PULSE_SECONDS, grow, platform::Tween::easeOut);
     tween->onComplete([this, weak] {
         if (auto c = weak.lock(); c && _rest) {
             c->setScale(1);

@@ -26,10 +26,10 @@ class ClockFeedbackView : public ClockFeedback {
 public:
     static constexpr double FLOAT_SECONDS = 1.1;
     // How far the float rises, in design units.
-    static constexpr double FLOAT_RISE = 44;
+    static constexpr double FLOAT_RISE = 24;
     static constexpr double PULSE_SECONDS = 0.45;
     static constexpr double PULSE_SCALE = 1.3;
-    static constexpr std::uint32_t PENALTY_COLOUR = 0xFF8A5C;
+    static constexpr std::uint32_t PENALTY_COLOUR = 0xFFC65C;
     static constexpr std::uint32_t WARNING_COLOUR = 0xFF5A3C;
 
     // Must outlive the view.
