@@ -13,6 +13,7 @@ MahjongGameTimerController::MahjongGameTimerController(fw::GameEngine& game, Lay
 void MahjongGameTimerController::initialize() {
     show(0);
     _totalSeconds = 0;
+    if (_feedback) _feedback->cleared();
     // A level started while the clock still runs gets its first tick a full
     // second after the start, like any other.
     _timer.stop();

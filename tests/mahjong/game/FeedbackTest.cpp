@@ -122,6 +122,15 @@ TEST(Feedback, PenaltiesFloatUpFromTheClockAndTakeTimeOffInRace) {
     }
 }
 
+TEST(Feedback, ARestartedLevelStartsWithoutTheLastOnesFloats) {
+    RunningGame game;
+    game.startLevel("normalModeButton");
+    game.run("tap smallNextStepButton");
+    ASSERT_EQ(floats(game).size(), 1u);
+    game.run("tap smallRestartButton");
+    EXPECT_TRUE(floats(game).empty());
+}
+
 TEST(Feedback, TheChaseClockPulsesInTheLastThreeSecondsOfEachBeat) {
     RunningGame game;
     game.startLevel("chaseModeButton");

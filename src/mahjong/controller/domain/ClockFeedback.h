@@ -13,6 +13,8 @@ public:
     virtual void penaltyCharged(int seconds, bool countsDown) = 0;
     // At the ticks 3, 2 and 1 second before a CHASE undo.
     virtual void beatWarning(int secondsLeft) = 0;
+    // The clock starts from 0 for a level: nothing of the last one stays.
+    virtual void cleared() = 0;
 };
 
 }  // namespace mj

@@ -42,6 +42,11 @@ void ClockFeedbackView::penaltyCharged(int seconds, bool countsDown) {
     _floats.run(clock->stage()->juggler(), std::move(tween));
 }
 
+void ClockFeedbackView::cleared() {
+    _floats.finishAll();
+    _pulse.finishAll();
+}
+
 void ClockFeedbackView::beatWarning(int) {
     const auto clock = _mainComponent.component<platform::TextField>(GameScreenNames::TIMER);
     if (!clock || !clock->stage()) return;

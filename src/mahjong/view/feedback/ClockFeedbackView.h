@@ -37,6 +37,8 @@ public:
 
     void penaltyCharged(int seconds, bool countsDown) override;
     void beatWarning(int secondsLeft) override;
+    // Floats and a pulse still running end at once.
+    void cleared() override;
 
     static std::string penaltyText(int seconds, bool countsDown);
 
