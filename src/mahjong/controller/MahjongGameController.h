@@ -17,7 +17,7 @@
 #include "framework/sounds/SoundService.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
-#include "mahjong/controller/domain/BoardFeedback.h"
+#include "mahjong/view/feedback/BoardFeedback.h"
 #include "mahjong/controller/domain/LayoutComponentAccess.h"
 #include "mahjong/controller/domain/MahjongTilesStorage.h"
 #include "mahjong/controller/helper/MahjongBoardHelper.h"

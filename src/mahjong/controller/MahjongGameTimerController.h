@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "framework/engine/GameEngine.h"
-#include "mahjong/controller/domain/ClockFeedback.h"
+#include "mahjong/view/feedback/ClockFeedback.h"
 #include "mahjong/controller/domain/LayoutComponentAccess.h"
 #include "platform/time/Timer.h"
 

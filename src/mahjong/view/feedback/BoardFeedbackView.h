@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "framework/sounds/SoundService.h"
-#include "mahjong/controller/domain/BoardFeedback.h"
+#include "mahjong/view/feedback/BoardFeedback.h"
 #include "mahjong/view/feedback/RunningTweens.h"
 #include "platform/display/Container.h"
 

@@ -1,10 +1,13 @@
 #include "mahjong/view/feedback/ClockFeedbackView.h"
 
-#include "mahjong/controller/domain/GameScreenNames.h"
 #include "mahjong/view/components/MahjongScreenComponent.h"
 #include "platform/display/Stage.h"
 
 namespace mj {
+
+namespace {
+constexpr const char* CLOCK = "timer";
+}  // namespace
 
 ClockFeedbackView::ClockFeedbackView(MahjongScreenComponent& mainComponent) : _mainComponent(mainComponent) {}
 
@@ -14,7 +17,7 @@ std::string ClockFeedbackView::penaltyText(int seconds, bool countsDown) {
 }
 
 void ClockFeedbackView::penaltyCharged(int seconds, bool countsDown) {
-    const auto clock = _mainComponent.component<platform::TextField>(GameScreenNames::TIMER);
+    const auto clock = _mainComponent.component<platform::TextField>(CLOCK);
     if (!clock || !clock->parent() || !clock->stage()) return;
     auto text = std::make_shared<platform::TextField>(clock->width(), clock->height(), penaltyText(seconds, countsDown),
                                                       clock->fontName(), clock->fontSize() * 0.85,
@@ -48,7 +51,7 @@ void ClockFeedbackView::cleared() {
 }
 
 void ClockFeedbackView::beatWarning(int) {
-    const auto clock = _mainComponent.component<platform::TextField>(GameScreenNames::TIMER);
+    const auto clock = _mainComponent.component<platform::TextField>(CLOCK);
     if (!clock || !clock->stage()) return;
     // The next pulse starts from the clock's rest, never from a pulse's middle.
     _pulse.finishAll();

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "mahjong/controller/domain/ClockFeedback.h"
+#include "mahjong/view/feedback/ClockFeedback.h"
 #include "mahjong/view/feedback/RunningTweens.h"
 #include "platform/display/TextField.h"
 
