@@ -96,7 +96,9 @@ MahjongGameController::MahjongGameController(fw::GameStatisticsProcessor& gameSt
 MahjongGameController::~MahjongGameController() {
     _mahjongGameTimerController.undoCallback(nullptr);
     _mahjongGameTimerController.outOfTimeCallback(nullptr);
-    resetComponent();
+    // A start-up that failed before the game screen was built leaves no
+    // board to clear, and a destructor must not throw.
+    if (_mahjongMainComponent.hasComponent(GameScreenNames::MAHJONG_CONTAINER)) resetComponent();
 }
 
 // --- level start -------------------------------------------------------------

@@ -4,11 +4,13 @@
 
 #include "framework/game/GamePlatformBuilder.h"
 #include "framework/view/domain/ViewProperty.h"
+#include "mahjong/controller/domain/GameScreenNames.h"
 #include "mahjong/controller/ioc/MahjongControllersBuilder.h"
 #include "mahjong/game/ioc/MahjongGameBuilder.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/model/ioc/MahjongGameModelBuilder.h"
 #include "mahjong/view/ioc/MahjongViewsBuilder.h"
+#include "platform/loop/AppLifecycle.h"
 
 namespace mj {
 
@@ -55,6 +57,7 @@ void GameInitializer::start(std::function<void()> callback) {
                               MahjongProperty::GAME_LEVELS_STORAGE_REFERENCE,
                               built.mahjongEngine().embeddedAssets());
     built.views().init(*this);
+    _resizeListener = platform::AppLifecycle::instance().onResize([this](int, int) { fitToStage(); });
     built.mahjongEngine().init(built.gamePlatform().gameStatisticsProcessor());
     built.model().gameEngine().start();
     // The bar exists only once the game screen has built itself above, and
@@ -62,6 +65,15 @@ void GameInitializer::start(std::function<void()> callback) {
     _controllers->gameSmallButtonsController().init();
     built.gamePlatform().soundService().startPlayingSound(fw::ViewProperty::SOUND_GAME_MUSIC, 1, true);
     if (callback) callback();
+}
+
+void GameInitializer::fitToStage() {
+    MahjongViews& views = game().views();
+    if (!stage()) return;
+    views.mahjongGameView().fitToStage(*stage());
+    // The board's fit depends on the width the play area has now.
+    _controllers->mahjongGameController().finalizeMahjongContainer(
+        views.mahjongMainComponent().container(GameScreenNames::MAHJONG_CONTAINER));
 }
 
 MahjongGame& GameInitializer::game() const {

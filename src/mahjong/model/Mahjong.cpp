@@ -1,10 +1,12 @@
 #include "mahjong/model/Mahjong.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 
+#include "framework/storage/StoredNumber.h"
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/LevelPageData.h"
 #include "mahjong/model/domain/MahjongCommands.h"
@@ -15,12 +17,18 @@ namespace mj {
 
 namespace {
 
+// Sixty-eight years: any time a clock can show, and one an int holds.
+constexpr std::int64_t MAX_RECORD_SECONDS = std::numeric_limits<std::int32_t>::max();
+
 // A record's key: the level index as decimal text.
 std::string recordKey(double levelIndex) { return fw::formatNumber(levelIndex); }
 
-// A stored time; 0 (and anything that is not a number) means no record.
+// A stored time; 0 means no record. A record is a positive whole number of
+// seconds: anything else under the key (a damaged store) counts as none, and
+// the next completion of the level replaces it.
 double recordTime(const fw::Value& records, double levelIndex) {
-    return records.get(recordKey(levelIndex)).toNumber();
+    const auto seconds = fw::StoredNumber::whole(records.get(recordKey(levelIndex)), 1, MAX_RECORD_SECONDS);
+    return seconds ? static_cast<double>(*seconds) : 0;
 }
 
 // The position an index names in a list of n, if it names one.

@@ -517,4 +517,18 @@ TEST_F(Play, ResetClearsTheBoardButKeepsHistoryAndLevel) {
     EXPECT_EQ(b.game.currentLevel(), 3);
 }
 
+TEST(GameControllerTeardown, LeavesQuietlyWhenTheGameScreenWasNeverBuilt) {
+    // A start-up that fails before the screens reach the stage still tears
+    // the controllers down; a throw from a destructor would end the process.
+    test::ModelRun run;
+    fw::BaseLayoutComponent unbuilt("game", "gameScreen");
+    mj::LayoutComponentView main(unbuilt), popups(unbuilt);
+    auto timer = std::make_unique<mj::MahjongGameTimerController>(run.engine(), main);
+    auto info = std::make_unique<mj::InfoPopupController>(run.engine(), *timer, main, popups);
+    auto game = std::make_unique<mj::MahjongGameController>(fw::GameStatisticsProcessor::getInstance(), run.engine(),
+                                                            fw::SoundService::getInstance(), *timer, *info, main,
+                                                            popups);
+    EXPECT_NO_THROW(game.reset());
+}
+
 }  // namespace
