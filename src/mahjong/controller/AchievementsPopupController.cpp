@@ -3,7 +3,7 @@
 #include <string>
 
 #include "mahjong/controller/achievement/MahjongGameStatistics.h"
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 
 namespace mj {
 

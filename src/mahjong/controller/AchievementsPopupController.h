@@ -13,7 +13,7 @@
 #include "framework/achievements/AchievementPublisher.h"
 #include "framework/achievements/GameStatisticsProcessor.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
-#include "mahjong/controller/domain/LayoutComponentAccess.h"
+#include "mahjong/view/components/LayoutComponentAccess.h"
 
 namespace mj {
 

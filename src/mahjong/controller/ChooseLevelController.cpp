@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongCommands.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/LevelButtons.h"
@@ -56,7 +56,8 @@ void ChooseLevelController::showWhereThePlayerIs(const LevelPageData& page) {
 
 void ChooseLevelController::getLevel(int pageIndex) {
     const fw::Value answer =
-        _game.process(fw::GameCommand(MahjongCommands::GET_LEVELS, {{"pageIndex", pageIndex}})).get("levelPageData");
+        _game.process(fw::GameCommand(MahjongCommands::GET_LEVELS, {{MahjongCommands::Key::PAGE_INDEX, pageIndex}}))
+            .get(MahjongCommands::Key::LEVEL_PAGE_DATA);
     if (!answer.isObject<LevelPageData>()) return;
     _levelPageData = answer.as<LevelPageData>();
     const LevelPageData& page = *_levelPageData;

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "framework/engine/GameEngine.h"
+#include "mahjong/view/components/LayoutComponentAccess.h"
 #include "mahjong/view/feedback/ClockFeedback.h"
-#include "mahjong/controller/domain/LayoutComponentAccess.h"
 #include "platform/time/Timer.h"
 
 namespace mj {

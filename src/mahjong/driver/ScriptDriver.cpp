@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/controller/helper/MahjongTileId.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/MahjongTile.h"
@@ -273,7 +273,7 @@ ScriptDriver::Answer ScriptDriver::state() const {
     answer["mode"] = toJson(_game.game().model().gameEngine().read(MahjongProperty::MODE));
     answer["level"] = boardController.currentLevel();
     answer["tiles"] = std::move(tiles);
-    answer["history"] = boardController.history().size();
+    answer["history"] = boardController.board().history().size();
     answer["sound"] = _game.game().gamePlatform().soundService().isSoundOff() ? "OFF" : "ON";
     answer["board"] = main.isVisible(GameScreenNames::MAHJONG_CONTAINER);
     answer["buttons"] = main.isVisible(GameScreenNames::SMALL_BUTTONS_CONTAINER);

@@ -2,10 +2,11 @@
 
 #include <stdexcept>
 
-#include "framework/game/GamePlatformBuilder.h"
+#include "framework/container/GamePlatformBuilder.h"
 #include "framework/view/domain/ViewProperty.h"
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/controller/ioc/MahjongControllersBuilder.h"
+#include "mahjong/game/MahjongApplicationDetails.h"
 #include "mahjong/game/ioc/MahjongGameBuilder.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/model/ioc/MahjongGameModelBuilder.h"
@@ -43,7 +44,8 @@ void GameInitializer::build() {
     _controllers = MahjongControllersBuilder(*_gamePlatform, *_model, *_views).build();
     _mahjongEngine = std::make_unique<MahjongEngine>(
         std::make_shared<AssetEmbeds>(),
-        std::make_unique<MahjongAchievements>(_gamePlatform->achievementPublisher()),
+        std::make_unique<MahjongAchievements>(_gamePlatform->achievementPublisher(),
+                                              MahjongApplicationDetails::getInstance()),
         std::make_unique<MahjongGameStory>());
     _game = MahjongGameBuilder(*_gamePlatform, *_model, *_mahjongEngine, *_views).build();
 }

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "framework/game/GameInstantiation.h"
-#include "framework/game/GamePlatform.h"
+#include "framework/container/GamePlatform.h"
 #include "mahjong/controller/ioc/MahjongControllers.h"
 #include "mahjong/game/MahjongEngine.h"
 #include "mahjong/game/ioc/MahjongGame.h"

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "mahjong/assets/AssetEmbeds.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/view/components/MahjongScreenComponent.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Stage.h"
@@ -11,8 +12,6 @@
 namespace mj {
 
 namespace {
-
-constexpr const char* BOARD = "mahjongContainer";
 
 // A still picture of what the tile shows now: its background and, if shown, its face.
 std::shared_ptr<platform::Container> pictureOf(const MahjongTile& tile) {
@@ -35,7 +34,7 @@ BoardFeedbackView::BoardFeedbackView(fw::SoundService& soundService, MahjongScre
 
 void BoardFeedbackView::pairRemoved(const MahjongTile& first, const MahjongTile& second) {
     _soundService.startPlayingSound(AssetEmbeds::MATCH_SFX);
-    platform::Container& board = _mainComponent.container(BOARD);
+    platform::Container& board = _mainComponent.container(GameScreenNames::MAHJONG_CONTAINER);
     platform::Stage* stage = board.stage();
     if (!stage || !board.parent()) return;
     const auto layer = layerOver(board);

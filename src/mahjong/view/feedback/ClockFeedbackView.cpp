@@ -1,13 +1,10 @@
 #include "mahjong/view/feedback/ClockFeedbackView.h"
 
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/view/components/MahjongScreenComponent.h"
 #include "platform/display/Stage.h"
 
 namespace mj {
-
-namespace {
-constexpr const char* CLOCK = "timer";
-}  // namespace
 
 ClockFeedbackView::ClockFeedbackView(MahjongScreenComponent& mainComponent) : _mainComponent(mainComponent) {}
 
@@ -17,7 +14,7 @@ std::string ClockFeedbackView::penaltyText(int seconds, bool countsDown) {
 }
 
 void ClockFeedbackView::penaltyCharged(int seconds, bool countsDown) {
-    const auto clock = _mainComponent.component<platform::TextField>(CLOCK);
+    const auto clock = _mainComponent.component<platform::TextField>(GameScreenNames::TIMER);
     if (!clock || !clock->parent() || !clock->stage()) return;
     auto text = std::make_shared<platform::TextField>(clock->width(), clock->height(), penaltyText(seconds, countsDown),
                                                       clock->fontName(), clock->fontSize() * 0.85,
@@ -51,7 +48,7 @@ void ClockFeedbackView::cleared() {
 }
 
 void ClockFeedbackView::beatWarning(int) {
-    const auto clock = _mainComponent.component<platform::TextField>(CLOCK);
+    const auto clock = _mainComponent.component<platform::TextField>(GameScreenNames::TIMER);
     if (!clock || !clock->stage()) return;
     // The next pulse starts from the clock's rest, never from a pulse's middle.
     _pulse.finishAll();

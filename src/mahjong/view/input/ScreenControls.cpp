@@ -1,6 +1,6 @@
 #include "mahjong/view/input/ScreenControls.h"
 
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "platform/display/Event.h"
 
 namespace mj {
