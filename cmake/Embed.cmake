@@ -28,6 +28,9 @@ set(MAHJONG_EMBEDDED_FILES
   LauncherIcon      icons/icon-96.png
   GameMusicSound    sounds/GameMusic.ogg
   ClickSFX          sounds/ClickSFX.wav
+  MatchSFX          sounds/MatchSFX.wav
+  BlockedSFX        sounds/BlockedSFX.wav
+  LevelCompletedSFX sounds/LevelCompletedSFX.wav
   GameXml           layout/game.xml)
 
 set(embed_dir ${CMAKE_BINARY_DIR}/generated/mahjong/assets)

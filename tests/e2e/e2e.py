@@ -254,6 +254,10 @@ def normal_level(ctx):
     for star in ("levelCompletedStar1", "levelCompletedStar2", "levelCompletedStar3"):
         check(game.visible(star), star + " is shown")
     check(game.visible("levelCompletedNextLevelButtons"), "there is a next level")
+    # The stars pop in one after another: one frame on the way, then the popup at rest.
+    game.advance(700)
+    game.screenshot("popup-levelCompleted-starsPopping")
+    game.advance(1500)
     game.screenshot("popup-levelCompleted")
     equal(game.store()["NORMAL_GAMES_RESULT"], {"0": seconds}, "the record in the store file")
     game.tap("levelCompletedBackToMenuButtons")
@@ -655,13 +659,65 @@ def window_and_keys(ctx):
     game.ok("key Escape")
     equal(game.popups(), [], "Escape closes it")
     check(game.state()["board"], "and play goes on")
+
+
+def feedback_frames(ctx):
+    """Frames of the feedback around play, on the frame clock that advance moves."""
+    check(ctx.shots, "--shots is needed")
+    game = Game(ctx, ctx.data("feedback"))
+    game.enter_level("normalModeButton")
+    game.ok("tap-tile " + game.free_tiles()[0])
+    game.screenshot("feedback-selection")
+    game.tap("smallNextStepButton")
+    game.advance(600)
+    game.screenshot("feedback-hint-midPulse")
+    count = len(game.state()["tiles"])
+    hinted = [t["id"] for t in game.state()["tiles"] if t["hint"]]
+    for tile in hinted:
+        game.ok("tap-tile " + tile)
+    equal(len(game.state()["tiles"]), count - 2, "the pair leaves the state at once")
+    game.advance(80)
+    game.screenshot("feedback-removal-midFade")
+    game.advance(1000)
+    # A blocked tile whose centre no tile above covers; a free tile that
+    # takes the touch instead is tapped again, which leaves it as it was.
+    before = game.state()["tiles"]
+    for tile in sorted((t["id"] for t in before if not t["enabled"]), key=lambda i: -int(i.split("P")[1].split(",")[0])):
+        hit = game.ok("tap-tile " + tile)["hit"]
+        if hit == tile:
+            break
+        game.ok("tap-tile " + hit)
+    else:
+        raise Failure("no blocked tile within reach")
+    equal(game.state()["tiles"], before, "a blocked tile's tap changes nothing")
+    game.advance(30)
+    game.screenshot("feedback-blocked-shake")
+    game.tap("smallShuffleButton")
+    game.advance(250)
+    game.screenshot("feedback-penalty-float")
+    game.tap("smallPauseButton")
+    game.tap("gamePausedPopupBackToMenuButtons")
+    game.tap("backToModesButton")
+    game.tap("raceModeButton")
+    game.tap("levelButton1")
+    game.tap("smallNextStepButton")
+    game.advance(250)
+    game.screenshot("feedback-race-penalty-float")
+    game.tap("smallPauseButton")
+    game.tap("gamePausedPopupBackToMenuButtons")
+    game.tap("backToModesButton")
+    game.tap("chaseModeButton")
+    game.tap("levelButton1")
+    game.advance(17000)
+    game.advance(50)
+    game.screenshot("feedback-chase-pulse")
     game.quit()
 
 
 SCENARIOS = {f.__name__: f for f in (fresh_start, tutorial, normal_level, race_time_out, chase_pair_back,
                                     memory_faces, penalties, no_more_moves, sound_buttons, restart_keeps_data,
                                     screenshots, two_instances, file_size_limit, level_end_is_saved,
-                                    driver_bad_lines, window_and_keys, winnable_deals)}
+                                    driver_bad_lines, window_and_keys, winnable_deals, feedback_frames)}
 
 
 class Context:

@@ -35,7 +35,10 @@ BODY_LOOKS = {
     "disabled": dict(top=(0xD8CDB8, 0xC4B79D), rim=0x857458, layer=(0xC2B59A, 0xAC9E82),
                      back=(0x24684F, 0x103327), highlight=0.3, shade=0.3),
     "selected": dict(top=(0xFFF0BC, 0xF8CF6A), rim=0xB07A18, layer=(0xF3D58E, 0xDDB260),
-                     back=(0x2F8A6A, 0x164634), highlight=0.95, shade=0.18),
+                     back=(0x2F8A6A, 0x164634), highlight=0.95, shade=0.18, ring=0xE08A12),
+    # The hint: a cool sea-green, far from the selection's gold.
+    "hint": dict(top=(0xE6FBF6, 0x9EE6D6), rim=0x1C7F74, layer=(0xB9EBDF, 0x86D2C2),
+                 back=(0x2F8A6A, 0x164634), highlight=0.95, shade=0.18, ring=0x10A59C),
 }
 
 
@@ -79,9 +82,9 @@ def body(look):
                                                (1, 0x6B4E2A, p["shade"])]))
     ctx.stroke()
     ctx.restore()
-    if look == "selected":
+    if "ring" in p:
         rounded_rect(ctx, 2.2, 2.2, TOP_W - 4.4, TOP_H - 4.4, RADIUS - 1.5)
-        ctx.set_source_rgba(*rgb(0xE08A12, 0.85))
+        ctx.set_source_rgba(*rgb(p["ring"], 0.85))
         ctx.set_line_width(2.0)
         ctx.stroke()
     return to_image(surface)

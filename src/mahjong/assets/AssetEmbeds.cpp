@@ -50,7 +50,11 @@ std::vector<fw::GameTexture> AssetEmbeds::gameTextures() const {
 }
 
 std::vector<fw::GameSound> AssetEmbeds::gameSounds() const {
-    return {{GAME_MUSIC, sound(embedded::GameMusicSound)}, {CLICK_SFX, sound(embedded::ClickSFX)}};
+    return {{GAME_MUSIC, sound(embedded::GameMusicSound)},
+            {CLICK_SFX, sound(embedded::ClickSFX)},
+            {MATCH_SFX, sound(embedded::MatchSFX)},
+            {BLOCKED_SFX, sound(embedded::BlockedSFX)},
+            {LEVEL_COMPLETED_SFX, sound(embedded::LevelCompletedSFX)}};
 }
 
 std::shared_ptr<const platform::Image> AssetEmbeds::Loading() { return decode(embedded::Loading); }

@@ -1,7 +1,8 @@
 #pragma once
 // The game's catalogue of embedded assets: the "Game" atlas, the bitmap font
-// "StickRice", the stand-alone "BlackTexture", the music and the tile click,
-// and the layout document. Everything comes from bytes compiled into the
+// "StickRice", the stand-alone "BlackTexture", the music, the tile click and
+// the feedback effects (match, blocked tile, completion jingle), and the
+// layout document. Everything comes from bytes compiled into the
 // binary (cmake/Embed.cmake); images and sounds are decoded when the registry
 // asks for them, not before.
 
@@ -18,6 +19,9 @@ public:
     static constexpr const char* STICK_RICE_FONT = "StickRiceFont";
     static constexpr const char* GAME_MUSIC = "GameMusic";
     static constexpr const char* CLICK_SFX = "ClickSFX";
+    static constexpr const char* MATCH_SFX = "MatchSFX";
+    static constexpr const char* BLOCKED_SFX = "BlockedSFX";
+    static constexpr const char* LEVEL_COMPLETED_SFX = "LevelCompletedSFX";
 
     std::shared_ptr<const pugi::xml_document> gameXml() const override;
     std::vector<fw::GameTexture> gameBitmaps() const override;

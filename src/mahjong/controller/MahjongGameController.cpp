@@ -135,7 +135,7 @@ std::shared_ptr<MahjongTile> MahjongGameController::addTile(const MahjongTileRec
         _mahjongMainComponent.texture(path + "state_normal"), _mahjongMainComponent.texture(path + "state_disabled"),
         _mahjongMainComponent.texture(path + "state_selected"),
         _mahjongMainComponent.texture(path + "pattern_" + std::to_string(id.face())), id.face(),
-        mode == MahjongGameModes::MEMORY);
+        mode == MahjongGameModes::MEMORY, _mahjongMainComponent.texture(path + "state_hint"));
     platform::Container& container = boardContainer();
     container.addChild(tile);
     tile->setIsToggle(true);
@@ -152,6 +152,10 @@ std::shared_ptr<MahjongTile> MahjongGameController::addTile(const MahjongTileRec
     // tile; a shared one would keep the tile alive for ever.
     MahjongTile* view = tile.get();
     tile->addEventListener(platform::Event::TRIGGERED, [this, view](platform::Event&) { onTileClicked(*view); });
+    // Feedback: a blocked tile answers a tap; the rules ignore it.
+    tile->addEventListener(MahjongTile::BLOCKED_TAP, [this, view](platform::Event&) {
+        if (_feedback) _feedback->tileBlocked(*view);
+    });
     _tilesStorage.add(id.text(), tile);
 
     if (childIndex != -1) container.setChildIndex(*tile, childIndex);
@@ -252,6 +256,11 @@ void MahjongGameController::shuffle(bool isUserAction) { show(_board.redeal(isUs
 
 void MahjongGameController::show(const MahjongBoardChange& change) {
     if (change.redealt) createViews(readMode());
+    // Feedback: the pair is gone from the board's state; its views, as they
+    // were tapped, leave the board now.
+    if (_feedback && change.removed.size() == 2) {
+        _feedback->pairRemoved(*_tilesStorage.get(change.removed[0].text()), *_tilesStorage.get(change.removed[1].text()));
+    }
     for (const MahjongTileId& id : change.removed) {
         // The view leaves the board below; keep it alive to the end of the step.
         const std::shared_ptr<MahjongTile> view = _tilesStorage.get(id.text());

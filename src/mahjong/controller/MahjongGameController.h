@@ -19,6 +19,7 @@
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
 #include "mahjong/view/components/LayoutComponentAccess.h"
+#include "mahjong/view/feedback/BoardFeedback.h"
 #include "mahjong/controller/domain/MahjongTilesStorage.h"
 #include "mahjong/view/components/MahjongTile.h"
 
@@ -49,6 +50,10 @@ public:
     // Which deals may stand at the level start and on re-deals (null: any
     // deal with a move).
     void setDealPolicy(std::unique_ptr<MahjongDealPolicy> policy) { _board.setDealPolicy(std::move(policy)); }
+
+    // What the board shows and plays around the rules; none by default.
+    // It must outlive the controller.
+    void setFeedback(BoardFeedback* feedback) { _feedback = feedback; }
 
     int currentLevel() const { return _currentLevel; }
     // The level to play after the last completed one, or -1 after a mode's last.
@@ -92,6 +97,7 @@ private:
     LayoutComponentAccess& _mahjongMainComponent;
     LayoutComponentAccess& _mahjongGamePopups;
     MahjongBoardHelper _helper;
+    BoardFeedback* _feedback = nullptr;
 
     MahjongBoard _board;
     // One view per tile of the board, by id.

@@ -13,6 +13,7 @@ MahjongGameTimerController::MahjongGameTimerController(fw::GameEngine& game, Lay
 void MahjongGameTimerController::initialize() {
     show(0);
     _totalSeconds = 0;
+    if (_feedback) _feedback->cleared();
     // A level started while the clock still runs gets its first tick a full
     // second after the start, like any other.
     _timer.stop();
@@ -25,7 +26,11 @@ void MahjongGameTimerController::stop() { _timer.stop(); }
 
 void MahjongGameTimerController::reset() { _timer.reset(); }
 
-void MahjongGameTimerController::addPenalty(int seconds) { _totalSeconds += seconds; }
+void MahjongGameTimerController::addPenalty(int seconds) {
+    _totalSeconds += seconds;
+    // Feedback: shown where the eye is, although the display waits for the tick.
+    if (_feedback) _feedback->penaltyCharged(seconds, _game.read(MahjongProperty::MODE).toText() == MahjongGameModes::RACE);
+}
 
 void MahjongGameTimerController::tick() {
     const std::string mode = _game.read(MahjongProperty::MODE).toText();
@@ -39,6 +44,10 @@ void MahjongGameTimerController::tick() {
     } else if (mode == MahjongGameModes::CHASE && _totalSeconds % CHASE_TIMEOUT == 0) {
         // The count is at least 1 here, so a multiple is never zero.
         if (_undoCallback) _undoCallback();
+    } else if (mode == MahjongGameModes::CHASE && _feedback) {
+        // Feedback: the last seconds before the pair comes back.
+        const int left = CHASE_TIMEOUT - _totalSeconds % CHASE_TIMEOUT;
+        if (left <= CHASE_WARNING) _feedback->beatWarning(left);
     }
 }
 

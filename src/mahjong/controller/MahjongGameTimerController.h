@@ -9,6 +9,7 @@
 
 #include "framework/engine/GameEngine.h"
 #include "mahjong/view/components/LayoutComponentAccess.h"
+#include "mahjong/view/feedback/ClockFeedback.h"
 #include "platform/time/Timer.h"
 
 namespace mj {
@@ -16,6 +17,8 @@ namespace mj {
 class MahjongGameTimerController {
 public:
     static constexpr int CHASE_TIMEOUT = 20;
+    // Seconds of each CHASE beat's end that the clock warns of.
+    static constexpr int CHASE_WARNING = 3;
     static constexpr int RACE_TIME = 300;
     static constexpr double TICK_MS = 1000;
 
@@ -38,6 +41,9 @@ public:
 
     void undoCallback(std::function<void()> callback) { _undoCallback = std::move(callback); }
     void outOfTimeCallback(std::function<void()> callback) { _outOfTimeCallback = std::move(callback); }
+    // What the clock shows around its count; none by default. It must
+    // outlive the clock.
+    void setFeedback(ClockFeedback* feedback) { _feedback = feedback; }
 
 private:
     void tick();
@@ -49,6 +55,7 @@ private:
     int _totalSeconds = 0;
     std::function<void()> _undoCallback;
     std::function<void()> _outOfTimeCallback;
+    ClockFeedback* _feedback = nullptr;
     // Last, so that it stops before the members its tick uses go away.
     platform::Timer _timer;
 };

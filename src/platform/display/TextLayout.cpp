@@ -126,6 +126,9 @@ std::optional<std::vector<Line>> wrap(const BitmapFont& font, const std::vector<
 TextLayoutResult TextLayout::arrange(const BitmapFont& font, std::string_view text, double boxWidth, double boxHeight,
                                      double fontSize, HAlign hAlign, VAlign vAlign, bool shrinkToFit) {
     std::vector<int> codes = decodeUtf8(text);
+    // A minus sign the font lacks reads well as its hyphen.
+    constexpr int MINUS_SIGN = 0x2212;
+    if (!font.getChar(MINUS_SIGN) && font.getChar('-')) std::replace(codes.begin(), codes.end(), MINUS_SIGN, int{'-'});
     double size = fontSize > 0 ? fontSize : font.size();
     double lineHeight = font.lineHeight() > 0 ? font.lineHeight() : font.size();
 

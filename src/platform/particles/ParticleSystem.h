@@ -16,6 +16,7 @@
 #include "platform/display/Texture.h"
 #include "platform/particles/ParticleDescriptor.h"
 #include "platform/render/Renderer.h"
+#include "platform/time/RandomSource.h"
 
 namespace platform {
 
@@ -43,6 +44,9 @@ public:
     const ParticleDescriptor& descriptor() const { return _descriptor; }
     const std::shared_ptr<const Texture>& texture() const { return _texture; }
     bool reportsArrivals() const { return _reportArrivals; }
+    // Variances draw from this source instead of the process's current one,
+    // so that an effect need not take numbers from the deals' sequence.
+    void setRandomSource(std::shared_ptr<RandomSource> source) { _random = std::move(source); }
 
     void advanceTime(double seconds) override;
     // While it emits or has particles, on a stage.
@@ -73,6 +77,7 @@ private:
     double _emitTime = 0;
     double _emitDebt = 0;  // particles owed to the emission rate
     double _emitterX = 0, _emitterY = 0;
+    std::shared_ptr<RandomSource> _random;
     bool _completeSent = true;
     mutable std::vector<Vertex> _vertices;
     mutable std::vector<int> _indices;

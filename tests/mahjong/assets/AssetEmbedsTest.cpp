@@ -26,9 +26,12 @@ TEST(AssetEmbeds, ListsTheGamesEntriesInOrder) {
     EXPECT_EQ(names(embeds.gameBitmaps()), (std::vector<std::string>{"BlackTexture:BITMAP"}));
     EXPECT_EQ(names(embeds.gameTextures()), (std::vector<std::string>{"Game:ATLAS", "StickRiceFont:FONT"}));
     const auto sounds = embeds.gameSounds();
-    ASSERT_EQ(sounds.size(), 2u);
+    ASSERT_EQ(sounds.size(), 5u);
     EXPECT_EQ(sounds[0].name(), "GameMusic");
     EXPECT_EQ(sounds[1].name(), "ClickSFX");
+    EXPECT_EQ(sounds[2].name(), "MatchSFX");
+    EXPECT_EQ(sounds[3].name(), "BlockedSFX");
+    EXPECT_EQ(sounds[4].name(), "LevelCompletedSFX");
     EXPECT_TRUE(embeds.gameEmitters().empty());
     EXPECT_FALSE(embeds.gameBitmaps()[0].xml()) << "a stand-alone bitmap has no descriptor";
 }
@@ -71,6 +74,11 @@ TEST_F(GameCatalogue, MakesTheAtlasTheFontAndTheSounds) {
     EXPECT_GE(assets.getSound("GameMusic")->lengthMs(), 60000);
     ASSERT_NE(assets.getSound("ClickSFX"), nullptr);
     EXPECT_LT(assets.getSound("ClickSFX")->lengthMs(), 300);
+    // Effects, not music: none holds a player up.
+    for (const char* effect : {"MatchSFX", "BlockedSFX", "LevelCompletedSFX"}) {
+        ASSERT_NE(assets.getSound(effect), nullptr) << effect;
+        EXPECT_LT(assets.getSound(effect)->lengthMs(), 2000) << effect;
+    }
     EXPECT_EQ(assets.getEmitter("anything"), nullptr);
 }
 

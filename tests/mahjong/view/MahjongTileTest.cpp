@@ -1,5 +1,6 @@
 // The tile view: background and face by state and selection, the MEMORY
-// mode's hidden faces, and the hint highlight.
+// mode's hidden faces, the hint highlight and its pulse, and the answer to a
+// tap on a blocked tile.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include "../controller/GameScreens.h"
 #include "../controller/TileTouch.h"
 #include "mahjong/view/components/MahjongTile.h"
+#include "platform/display/Stage.h"
 
 namespace {
 
@@ -103,6 +105,50 @@ TEST_F(Tile, HintHighlightLiesBetweenBackgroundAndFaceAndChangesNothingElse) {
         EXPECT_EQ(tile->currentSkin(), skin);
         EXPECT_EQ(tile->faceShown(), face);
     }
+}
+
+TEST_F(Tile, TheHintHasItsOwnLookAndBreathesSlowlyOnTheStagesClockThenRests) {
+    const auto hint = screens.main.texture("game/screens/mainScreen/mahjong/state_hint");
+    ASSERT_NE(hint, selected);
+    auto stage = std::make_shared<platform::Stage>(1024, 768);
+    auto tile = std::make_shared<mj::MahjongTile>(normal, disabled, selected, face, 12, false, hint);
+    stage->addChild(tile);
+    const platform::Picture& highlight = tile->hintHighlight();
+    EXPECT_EQ(highlight.texture(), hint);
+
+    tile->setIsHint(true);
+    ASSERT_TRUE(stage->juggler().isAnimating());
+    stage->juggler().advanceTime(mj::MahjongTile::HINT_PULSE_SECONDS / 2);
+    EXPECT_NEAR(highlight.alpha(), mj::MahjongTile::HINT_PULSE_LOW_ALPHA, 1e-9) << "faintest half-way";
+    stage->juggler().advanceTime(mj::MahjongTile::HINT_PULSE_SECONDS / 2);
+    EXPECT_NEAR(highlight.alpha(), 1, 1e-9) << "full again after one breath";
+    stage->juggler().advanceTime(mj::MahjongTile::HINT_PULSE_SECONDS * mj::MahjongTile::HINT_PULSES);
+    EXPECT_EQ(highlight.alpha(), 1);
+    EXPECT_TRUE(highlight.visible());
+    EXPECT_FALSE(stage->juggler().isAnimating()) << "a resting hint does not keep the stage drawing";
+
+    tile->setIsHint(true);
+    stage->juggler().advanceTime(mj::MahjongTile::HINT_PULSE_SECONDS / 3);
+    tile->setIsHint(false);
+    EXPECT_FALSE(highlight.visible());
+    EXPECT_EQ(highlight.alpha(), 1);
+    EXPECT_FALSE(stage->juggler().isAnimating()) << "an unmarked tile stops breathing";
+}
+
+TEST_F(Tile, OnlyATapWhileBlockedSendsBlockedTapUpTheBoard) {
+    auto board = std::make_shared<platform::Container>();
+    auto tile = make(false);
+    board->addChild(tile);
+    int blocked = 0;
+    board->addEventListener(mj::MahjongTile::BLOCKED_TAP, [&](platform::Event&) { ++blocked; });
+    test::tap(*tile);
+    EXPECT_EQ(blocked, 0);
+    tile->setEnabled(false);
+    test::touch(*tile, platform::TouchPhase::Began);
+    EXPECT_EQ(blocked, 0) << "the answer comes with the release";
+    test::touch(*tile, platform::TouchPhase::Ended);
+    EXPECT_EQ(blocked, 1);
+    EXPECT_TRUE(tile->isSelected()) << "the blocked tap changes nothing else";
 }
 
 }  // namespace

@@ -267,3 +267,14 @@ TEST(TextFieldTest, ShrinkToFitReportsTheSizeDrawn) {
     field.setSize(60, 40);
     EXPECT_DOUBLE_EQ(field.renderedFontSize(), 20);
 }
+
+TEST(TextLayoutTest, AMinusSignTheFontLacksIsDrawnAsItsHyphen) {
+    std::string withHyphen = FONT;
+    withHyphen.replace(withHyphen.find("id=\"66\""), 7, "id=\"45\"");
+    const BitmapFont font(test::solidTexture(100, 100), XmlDocument::parse(withHyphen).root());
+    const auto r = TextLayout::arrange(font, "\u2212" "A", 100, 40, 20, HAlign::Left, VAlign::Top, false);
+    ASSERT_EQ(r.glyphs.size(), 2u);
+    EXPECT_EQ(r.glyphs[0].glyph, font.getChar('-'));
+    EXPECT_EQ(xs(arrange("\u2212" "A", 100, 40, 20, HAlign::Left, VAlign::Top)), (std::vector<double>{1}))
+        << "without a hyphen either, it is left out like any unknown character";
+}

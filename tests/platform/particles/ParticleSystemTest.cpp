@@ -162,3 +162,23 @@ TEST(ParticleSystemTest, OnAStageItAnimatesUntilItsLastParticleDies) {
     EXPECT_FALSE(stage->needsRedraw());
     EXPECT_TRUE(renderer.draws.empty());
 }
+
+TEST(ParticleSystemTest, AnOwnRandomSourceLeavesTheProcesssSequenceAlone) {
+    struct Counting : RandomSource {
+        int draws = 0;
+        double next() override {
+            ++draws;
+            return 0.5;
+        }
+    };
+    auto process = std::make_shared<Counting>();
+    ScopedTimeSources use(TimeSources{nullptr, nullptr, process});
+    ParticleSystem s(parse(R"(emissionRate="1" lifespan="4" lifespanVariance="2" speed="0" sourceVarianceX="10")"),
+                     test::solidTexture(8, 8));
+    s.setRandomSource(std::make_shared<Fixed>(0.75));
+    s.start(1);
+    s.advanceTime(1);
+    ASSERT_EQ(s.numParticles(), 1);
+    EXPECT_DOUBLE_EQ(s.particles()[0].life, 5);
+    EXPECT_EQ(process->draws, 0);
+}

@@ -15,6 +15,7 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     MahjongControllers::Members m;
     m.mahjongGameTimerController = std::make_unique<MahjongGameTimerController>(engine, main);
     auto& timer = *m.mahjongGameTimerController;
+    timer.setFeedback(&_views.clockFeedback());
     m.infoPopupController = std::make_unique<InfoPopupController>(engine, timer, main, popups);
     auto& info = *m.infoPopupController;
     // Hands the clock its undo and out-of-time actions.
@@ -22,6 +23,7 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
                                                                       sound, timer, info, main, popups);
     auto& board = *m.mahjongGameController;
     board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(_model.winnableDeals()));
+    board.setFeedback(&_views.boardFeedback());
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;
     m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels,
@@ -40,8 +42,11 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
         _gamePlatform.achievementPublisher(), sound, timer, board, info, main, popups);
     // Every popup opens with its sound buttons matching the setting, not
     // only those present when the game is paused.
-    popups.setPopupQueuedListener(
-        [&bar = *m.gameSmallButtonsController] { bar.changeSoundButtonsStates(); });
+    popups.setPopupQueuedListener([&bar = *m.gameSmallButtonsController, &popups,
+                                   &completion = _views.completionFeedback()] {
+        bar.changeSoundButtonsStates();
+        completion.popupQueued(popups.popupQueue().back());
+    });
     return std::make_unique<MahjongControllers>(std::move(m));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The view container: the layout definition with the builders over it, the
-// four screen components, the screen that stacks them and the game view.
+// four screen components, the screen that stacks them, the game view, and
+// the feedback pieces the controllers call around the rules.
 // Built once by MahjongViewsBuilder; it lives as long as the game.
 
 #include <memory>
@@ -14,6 +15,9 @@
 #include "mahjong/view/components/MahjongMainComponent.h"
 #include "mahjong/view/components/MahjongModesComponent.h"
 #include "mahjong/view/components/MahjongScreen.h"
+#include "mahjong/view/feedback/BoardFeedbackView.h"
+#include "mahjong/view/feedback/ClockFeedbackView.h"
+#include "mahjong/view/feedback/CompletionFeedbackView.h"
 
 namespace mj {
 
@@ -29,6 +33,9 @@ public:
         std::shared_ptr<MahjongMainComponent> mahjongMainComponent;
         std::shared_ptr<MahjongScreen> mahjongScreen;
         std::unique_ptr<MahjongGameView> mahjongGameView;
+        std::unique_ptr<BoardFeedbackView> boardFeedback;
+        std::unique_ptr<ClockFeedbackView> clockFeedback;
+        std::unique_ptr<CompletionFeedbackView> completionFeedback;
     };
 
     explicit MahjongViews(Members members) : _m(std::move(members)) {}
@@ -48,6 +55,9 @@ public:
     MahjongModesComponent& mahjongModesComponent() const { return *_m.mahjongModesComponent; }
     MahjongLevelsComponent& mahjongLevelsComponent() const { return *_m.mahjongLevelsComponent; }
     MahjongMainComponent& mahjongMainComponent() const { return *_m.mahjongMainComponent; }
+    BoardFeedbackView& boardFeedback() const { return *_m.boardFeedback; }
+    ClockFeedbackView& clockFeedback() const { return *_m.clockFeedback; }
+    CompletionFeedbackView& completionFeedback() const { return *_m.completionFeedback; }
 
 private:
     Members _m;

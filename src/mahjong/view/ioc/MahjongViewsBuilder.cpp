@@ -19,6 +19,10 @@ std::unique_ptr<MahjongViews> MahjongViewsBuilder::build() const {
     m.mahjongScreen = std::make_shared<MahjongScreen>(m.mahjongGamePopups, m.mahjongModesComponent,
                                                       m.mahjongLevelsComponent, m.mahjongMainComponent);
     m.mahjongGameView = std::make_unique<MahjongGameView>(assets, m.mahjongScreen);
+    fw::SoundService& sound = _gamePlatform.soundService();
+    m.boardFeedback = std::make_unique<BoardFeedbackView>(sound, *m.mahjongMainComponent);
+    m.clockFeedback = std::make_unique<ClockFeedbackView>(*m.mahjongMainComponent);
+    m.completionFeedback = std::make_unique<CompletionFeedbackView>(sound, *m.mahjongGamePopups);
     return std::make_unique<MahjongViews>(std::move(m));
 }
 
