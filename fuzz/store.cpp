@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -40,14 +41,16 @@ void require(bool condition) {
     if (!condition) std::abort();
 }
 
-bool isWholeCount(const fw::Value& v, double least) {
-    return v.isNumber() && v.asNumber() >= least && v.asNumber() == static_cast<double>(static_cast<std::int64_t>(v.asNumber()));
-}
+// What the game may show as a count or a time: whole, from `least`, and
+// within what an int holds.
+bool isWhole(double d, double least) { return d >= least && d <= 2147483647 && d == std::floor(d); }
+bool isWholeCount(const fw::Value& v, double least) { return v.isNumber() && isWhole(v.asNumber(), least); }
 
 const std::filesystem::path& dataFolder() {
     static const std::filesystem::path folder = [] {
         // Memory-backed where there is one: every input writes the store.
-        std::string pattern = (std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/store-fuzz-XXXXXX");
+        std::string pattern = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+        pattern += "/store-fuzz-XXXXXX";
         require(::mkdtemp(pattern.data()) != nullptr);
         platform::DataDirectory::set(pattern);
         platform::setLogSink([](std::string_view) {});
@@ -67,29 +70,29 @@ void readRecords(fw::Storage& storage) {
     mj::RewardsStore rewards(storage);
     mj::Mahjong game(storage, rewards);
     auto state = game.initialise();
+    const auto send = [&](const char* name, fw::Map args) {
+        return game.command(fw::GameCommand(name, std::move(args)), *state);
+    };
     for (std::string_view mode : mj::MahjongGameModes::ALL) {
-        game.command(fw::GameCommand(mj::MahjongCommands::SET_MODE, {{"mode", std::string(mode)}}), *state);
+        send(mj::MahjongCommands::SET_MODE, {{"mode", std::string(mode)}});
         const auto pages = (mj::MahjongLevels::LEVELS(mode).size() + 5) / 6;
         for (unsigned page = 1; page <= pages; page += 7) {
-            const auto data = game.command(fw::GameCommand(mj::MahjongCommands::GET_LEVELS, {{"pageIndex", page}}), *state)
+            const auto data = send(mj::MahjongCommands::GET_LEVELS, {{"pageIndex", page}})
                                   .get("levelPageData")
                                   .as<mj::LevelPageData>();
             for (std::size_t i = 0; i < data.levelRecords.size(); ++i) {
                 const double record = data.levelRecords[i];
-                require(record == -1 || (record >= 1 && record == static_cast<double>(static_cast<std::int64_t>(record))));
+                require(record == -1 || isWhole(record, 1));
                 require(data.levelRewards[i] == -1 || (data.levelRewards[i] >= 0 && data.levelRewards[i] <= 3));
             }
         }
         for (int index = 0; index < 3; ++index) {
-            const auto failed = game.command(fw::GameCommand(mj::MahjongCommands::LEVEL_FAILED, {{"levelIndex", index}}), *state)
-                                    .get("result");
+            const auto failed = send(mj::MahjongCommands::LEVEL_FAILED, {{"levelIndex", index}}).get("result");
             if (failed.get("previousRecordTime") == fw::Value(true)) require(isWholeCount(failed.get("recordTime"), 1));
         }
         // A completion is always recorded when it beats what is stored.
-        const auto done = game.command(fw::GameCommand(mj::MahjongCommands::LEVEL_COMPLETED,
-                                                       {{"levelIndex", 1}, {"totalTime", 1}}),
-                                       *state)
-                              .get("result");
+        const auto done =
+            send(mj::MahjongCommands::LEVEL_COMPLETED, {{"levelIndex", 1}, {"totalTime", 1}}).get("result");
         require(done.get("recordTime") == fw::Value(1));
     }
 }
