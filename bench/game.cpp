@@ -148,6 +148,35 @@ void BM_BuildLargestBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildLargestBoard)->Unit(benchmark::kMillisecond);
 
+// Two rows of 128 tiles side by side: only the four ends are free, so most
+// deals show no move (bench_board: 5.8 deals a start on average).
+std::string fourFreeLayout() {
+    std::string text;
+    for (int r = 0; r < 4; ++r) {
+        if (r) text += ';';
+        for (int c = 0; c < 256; ++c) {
+            if (c) text += ',';
+            text += r % 2 == 0 ? (c % 2 == 0 ? 'A' : 'B') : (c % 2 == 0 ? 'C' : 'D');
+        }
+    }
+    return text;
+}
+
+// The re-deal that repeats until a move shows, as at a level start whose
+// first deals have no move: the board deals its records until one stands,
+// then the 256 views are made once.
+void BM_RedealWithoutFirstMove(benchmark::State& state) {
+    Game g;
+    mj::MahjongBoardHelper helper;
+    g.game->createBoard(mj::MahjongLayoutDetail::parse(fourFreeLayout()),
+                        helper.shuffleTiles(256, std::nullopt, std::nullopt), "NORMAL");
+    for (auto _ : state) {
+        g.game->shuffle(false);
+        benchmark::DoNotOptimize(g.game->board().enabledTiles().size());
+    }
+}
+BENCHMARK(BM_RedealWithoutFirstMove)->Unit(benchmark::kMillisecond);
+
 // The second tap of a pair: removal, retests, history, the move test. Between
 // taps (not timed) undo puts the pair back and the first tile is selected.
 void BM_TapRemovingAPair(benchmark::State& state) {

@@ -56,7 +56,7 @@ void freshInstallation() {
     std::filesystem::remove_all(dir);
     platform::DataDirectory::set(dir);
     fw::resetSingletonsForTesting();
-    platform::FontRegistry::instance().clear();
+    platform::FontRegistry::getInstance().clear();
 }
 
 // Touches go straight to the stage: the windowed benchmarks have no script

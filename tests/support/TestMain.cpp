@@ -19,8 +19,8 @@ class FreshWorld : public ::testing::EmptyTestEventListener {
         fw::resetSingletonsForTesting();
         _dir = std::make_unique<test::TempDir>();
         platform::DataDirectory::set(_dir->path());
-        platform::AppLifecycle::instance().setActive(true);
-        platform::FontRegistry::instance().clear();
+        platform::AppLifecycle::getInstance().setActive(true);
+        platform::FontRegistry::getInstance().clear();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         fw::resetSingletonsForTesting();

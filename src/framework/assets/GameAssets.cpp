@@ -98,13 +98,13 @@ std::string GameAssets::registerFont(std::shared_ptr<const platform::Texture> te
                                      const platform::XmlElement& descriptor) {
     auto font = std::make_shared<const platform::BitmapFont>(std::move(texture), descriptor);
     std::string face = font->name();
-    platform::FontRegistry::instance().registerFont(std::move(font), face);
+    platform::FontRegistry::getInstance().registerFont(std::move(font), face);
     return face;
 }
 
 void GameAssets::unregisterFont(const std::string& name) {
     // The font's page texture goes with the registry's last reference.
-    platform::FontRegistry::instance().unregisterFont(name);
+    platform::FontRegistry::getInstance().unregisterFont(name);
 }
 
 std::shared_ptr<const platform::Texture> GameAssets::getAtlasTexture(const std::string& atlasName,

@@ -36,7 +36,7 @@ void Application::onAddedToStage() {
     _runtime.setScene(_stage.get());
     _runtime.startFrames();
 
-    auto& lifecycle = platform::AppLifecycle::instance();
+    auto& lifecycle = platform::AppLifecycle::getInstance();
     _resizeListener = lifecycle.onResize([this](int width, int height) { onResize(width, height); });
     _deactivateListener = lifecycle.onDeactivate([this] { onDeactivate(); });
 
@@ -66,7 +66,7 @@ void Application::onDeactivate() {
     _paused = true;
     // A second deactivation before an activation keeps the one listener.
     if (!_activateListener.active()) {
-        _activateListener = platform::AppLifecycle::instance().onActivate([this] { onActivate(); });
+        _activateListener = platform::AppLifecycle::getInstance().onActivate([this] { onActivate(); });
     }
 }
 

@@ -14,8 +14,8 @@ constexpr int LOOP_REPEATS = 99;  // a "looping" sound plays 100 times and stops
 }
 
 SoundService::SoundService()
-    : _onActivate(platform::AppLifecycle::instance().onActivate([this] { handleClientActivation(); })),
-      _onDeactivate(platform::AppLifecycle::instance().onDeactivate([this] { handleClientDeactivation(); })) {}
+    : _onActivate(platform::AppLifecycle::getInstance().onActivate([this] { handleClientActivation(); })),
+      _onDeactivate(platform::AppLifecycle::getInstance().onDeactivate([this] { handleClientDeactivation(); })) {}
 
 void SoundService::init(Storage& storageService, GameAssets& gameAssets) {
     _storageService = &storageService;

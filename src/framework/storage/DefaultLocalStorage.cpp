@@ -15,7 +15,7 @@ void DefaultLocalStorage::init(const std::string& name) {
     _file = std::make_unique<platform::JsonFileStore>(platform::DataDirectory::path(), name);
     // load() gives an object or, for a missing or unreadable file, an empty one.
     _values = std::move(*valueFromJson(_file->load()).asMap());
-    _onDeactivate = platform::AppLifecycle::instance().onDeactivate([this] { flush(); });
+    _onDeactivate = platform::AppLifecycle::getInstance().onDeactivate([this] { flush(); });
 }
 
 void DefaultLocalStorage::flush() {

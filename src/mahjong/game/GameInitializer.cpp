@@ -59,7 +59,7 @@ void GameInitializer::start(std::function<void()> callback) {
                               MahjongProperty::GAME_LEVELS_STORAGE_REFERENCE,
                               built.mahjongEngine().embeddedAssets());
     built.views().init(*this);
-    _resizeListener = platform::AppLifecycle::instance().onResize([this](int, int) { fitToStage(); });
+    _resizeListener = platform::AppLifecycle::getInstance().onResize([this](int, int) { fitToStage(); });
     built.mahjongEngine().init(built.gamePlatform().gameStatisticsProcessor());
     built.model().gameEngine().start();
     // The bar and the mode screen's switch exist only once the screens have

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-FontRegistry& FontRegistry::instance() {
+FontRegistry& FontRegistry::getInstance() {
     static FontRegistry registry;
     return registry;
 }

@@ -14,7 +14,7 @@ namespace platform {
 
 class FontRegistry {
 public:
-    static FontRegistry& instance();
+    static FontRegistry& getInstance();
 
     // Under `name`, or the font's own face name when empty; replaces a font
     // of that name. Throws std::invalid_argument for a null font or no name.

@@ -76,12 +76,12 @@ void TextField::setVAlign(VAlign align) {
 }
 
 std::shared_ptr<const BitmapFont> TextField::font() const {
-    auto registered = FontRegistry::instance().getFont(_fontName);
+    auto registered = FontRegistry::getInstance().getFont(_fontName);
     return registered ? registered : BitmapFont::builtIn();
 }
 
 const TextLayoutResult& TextField::layout() const {
-    std::uint64_t generation = FontRegistry::instance().generation();
+    std::uint64_t generation = FontRegistry::getInstance().generation();
     if (!_layoutValid || generation != _fontGeneration) {
         _font = font();
         _fontGeneration = generation;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-KeyboardInput& KeyboardInput::instance() {
+KeyboardInput& KeyboardInput::getInstance() {
     static KeyboardInput keyboard;
     return keyboard;
 }

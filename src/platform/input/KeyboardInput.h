@@ -3,7 +3,7 @@
 // Everything happens on the event loop. Keys the runtime acts on itself
 // (full screen) never arrive here.
 //
-//   auto keys = platform::KeyboardInput::instance().onKeyDown([](const platform::KeyPress& key) {
+//   auto keys = platform::KeyboardInput::getInstance().onKeyDown([](const platform::KeyPress& key) {
 //       if (key.ctrl && key.key == "Z") undo();
 //   });
 
@@ -27,7 +27,7 @@ struct KeyPress {
 class KeyboardInput {
 public:
     // The process's one keyboard.
-    static KeyboardInput& instance();
+    static KeyboardInput& getInstance();
 
     Subscription onKeyDown(std::function<void(const KeyPress&)> listener);
     // The runtime's side: one call per press, repeats of a held key left out.

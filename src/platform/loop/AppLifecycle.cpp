@@ -4,7 +4,7 @@
 
 namespace platform {
 
-AppLifecycle& AppLifecycle::instance() {
+AppLifecycle& AppLifecycle::getInstance() {
     static AppLifecycle lifecycle;
     return lifecycle;
 }

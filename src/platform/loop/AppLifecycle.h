@@ -19,7 +19,7 @@ namespace platform {
 class AppLifecycle {
 public:
     // The process's one lifecycle.
-    static AppLifecycle& instance();
+    static AppLifecycle& getInstance();
 
     Subscription onActivate(std::function<void()> listener);
     Subscription onDeactivate(std::function<void()> listener);

@@ -43,7 +43,7 @@ void SdlEventRouter::layout() {
     bool changed = w != _stageWidth || h != _stageHeight;
     _stageWidth = w, _stageHeight = h;
     _renderer.setLetterbox(Letterbox::identity(w, h));
-    if (changed) AppLifecycle::instance().resized(w, h);
+    if (changed) AppLifecycle::getInstance().resized(w, h);
 }
 
 double SdlEventRouter::pixelsPerWindowPointX() const {
@@ -124,7 +124,7 @@ void SdlEventRouter::settle() {
     if (width == _stageWidth) return;
     _stageWidth = width;
     _renderer.setLetterbox(Letterbox::fit(_stageWidth, _stageHeight, w, h));
-    AppLifecycle::instance().resized(_stageWidth, _stageHeight);
+    AppLifecycle::getInstance().resized(_stageWidth, _stageHeight);
     _frames.requestRedraw();
     _frames.sceneMayHaveChanged();
 }
@@ -163,7 +163,7 @@ void SdlEventRouter::keyDown(const SDL_KeyboardEvent& e) {
     }
     const char* name = SDL_GetKeyName(key);
     if (!name || !*name) return;
-    KeyboardInput::instance().keyDown({name, (e.keysym.mod & KMOD_CTRL) != 0, alt, (e.keysym.mod & KMOD_SHIFT) != 0});
+    KeyboardInput::getInstance().keyDown({name, (e.keysym.mod & KMOD_CTRL) != 0, alt, (e.keysym.mod & KMOD_SHIFT) != 0});
     _frames.sceneMayHaveChanged();
 }
 
@@ -179,7 +179,7 @@ void SdlEventRouter::updateActivation() {
                   _renderer.letterbox().toWindowY(t.y));
         }
     }
-    AppLifecycle::instance().setActive(active);
+    AppLifecycle::getInstance().setActive(active);
 }
 
 void SdlEventRouter::touch(std::int64_t id, TouchPhase phase, double windowX, double windowY) {

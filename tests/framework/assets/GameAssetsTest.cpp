@@ -81,7 +81,7 @@ private:
 class GameAssetsTest : public ::testing::Test {
 protected:
     GameAssetsTest() { assets.init(catalogue); }
-    ~GameAssetsTest() override { platform::FontRegistry::instance().unregisterFont("Tiny"); }
+    ~GameAssetsTest() override { platform::FontRegistry::getInstance().unregisterFont("Tiny"); }
 
     std::shared_ptr<test::RecordingAudio> audio = std::make_shared<test::RecordingAudio>();
     platform::ScopedAudioBackend useAudio{audio};
@@ -158,18 +158,18 @@ TEST_F(GameAssetsTest, ABitmapIsBuiltOnceAndKeptAcrossScaleChanges) {
 
 TEST_F(GameAssetsTest, SoundsAndFontsExistOnlyOnceTheScaleFactorIsSet) {
     EXPECT_EQ(assets.getSound("Music"), nullptr);
-    EXPECT_EQ(platform::FontRegistry::instance().getFont("Tiny"), nullptr);
+    EXPECT_EQ(platform::FontRegistry::getInstance().getFont("Tiny"), nullptr);
     assets.setContentScaleFactor(1);
     ASSERT_NE(assets.getSound("Music"), nullptr);
     EXPECT_EQ(static_cast<const test::RecordingAudio::FakeSound&>(*assets.getSound("Music")).label, "m");
     EXPECT_EQ(assets.getSound("Thunder"), nullptr);
 
     // Registered under the descriptor's face; the entry's name is only the key.
-    const auto font = platform::FontRegistry::instance().getFont("Tiny");
+    const auto font = platform::FontRegistry::getInstance().getFont("Tiny");
     ASSERT_NE(font, nullptr);
     EXPECT_NE(font->getChar(65), nullptr);
     EXPECT_EQ(assets.fontName("TinyFont"), "Tiny");
-    EXPECT_EQ(platform::FontRegistry::instance().getFont("TinyFont"), nullptr);
+    EXPECT_EQ(platform::FontRegistry::getInstance().getFont("TinyFont"), nullptr);
     EXPECT_EQ(*catalogue->atlasMade, 0) << "setting the scale makes no atlas";
 }
 
@@ -207,7 +207,7 @@ TEST_F(GameAssetsTest, DisposeReleasesEverythingAndTheCatalogue) {
     assets.getBitmap("Black");
     assets.dispose();
     EXPECT_EQ(catalogue->disposed, 1);
-    EXPECT_EQ(platform::FontRegistry::instance().getFont("Tiny"), nullptr);
+    EXPECT_EQ(platform::FontRegistry::getInstance().getFont("Tiny"), nullptr);
     EXPECT_EQ(assets.getSound("Music"), nullptr);
     EXPECT_EQ(texture.use_count(), 1) << "the caller's reference is the last one";
     EXPECT_THROW(assets.getAtlas("Atlas"), std::logic_error);

@@ -58,7 +58,7 @@ TEST_F(ApplicationTest, StartsTheLayerThenRunsHooksBuildAndStartInOneGo) {
 TEST_F(ApplicationTest, DeactivationStopsTheFramesUntilActivation) {
     auto app = make();
     runtime.processEvents();
-    auto& lifecycle = platform::AppLifecycle::instance();
+    auto& lifecycle = platform::AppLifecycle::getInstance();
 
     lifecycle.setActive(false);
     EXPECT_EQ(app->state(), State::Paused);
@@ -78,7 +78,7 @@ TEST_F(ApplicationTest, DeactivationStopsTheFramesUntilActivation) {
 TEST_F(ApplicationTest, TheStageFollowsTheDevicesSize) {
     auto app = make();
     runtime.processEvents();
-    platform::AppLifecycle::instance().resized(1024, 768);
+    platform::AppLifecycle::getInstance().resized(1024, 768);
     EXPECT_EQ(app->stage()->stageWidth(), 1024);
     EXPECT_EQ(app->stage()->stageHeight(), 768);
 }

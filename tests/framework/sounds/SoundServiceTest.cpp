@@ -153,7 +153,7 @@ TEST_F(SoundServiceTest, TheSettingIsWrittenThroughToTheDevice) {
 TEST_F(SoundServiceTest, LeavingTheForegroundSilencesAllAndComingBackRestartsOnlyTheMusic) {
     sounds.startPlayingSound("GameMusic", 1, true);
     sounds.startPlayingSound("ClickSFX");
-    auto& lifecycle = platform::AppLifecycle::instance();
+    auto& lifecycle = platform::AppLifecycle::getInstance();
     lifecycle.setActive(false);
     EXPECT_TRUE(*audio->playbacks[0].stopped);
     EXPECT_TRUE(*audio->playbacks[1].stopped);
@@ -166,7 +166,7 @@ TEST_F(SoundServiceTest, LeavingTheForegroundSilencesAllAndComingBackRestartsOnl
 
 TEST_F(SoundServiceTest, ComingBackWithTheSoundOffStartsNothing) {
     storeSetting("OFF");
-    auto& lifecycle = platform::AppLifecycle::instance();
+    auto& lifecycle = platform::AppLifecycle::getInstance();
     lifecycle.setActive(false);
     lifecycle.setActive(true);
     EXPECT_TRUE(audio->playbacks.empty());

@@ -63,7 +63,7 @@ TEST_F(GameCatalogue, MakesTheAtlasTheFontAndTheSounds) {
     EXPECT_EQ(assets.getAtlas("Game")->getTextures("game/screens/mainScreen/mahjong/pattern_").size(), 42u);
     EXPECT_DOUBLE_EQ(assets.getBitmap("BlackTexture")->width(), 18);
 
-    const auto font = platform::FontRegistry::instance().getFont("StickRice");
+    const auto font = platform::FontRegistry::getInstance().getFont("StickRice");
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(assets.fontName("StickRiceFont"), "StickRice");
     EXPECT_DOUBLE_EQ(font->size(), 80);

@@ -101,7 +101,7 @@ TEST(StartUp, DeactivationStopsFramesAndSoundUntilActivation) {
     game.run("deactivate");
     EXPECT_EQ(game.application->state(), fw::Application::State::Paused);
     EXPECT_FALSE(game.runtime.framesRunning());
-    EXPECT_FALSE(platform::AppLifecycle::instance().active());
+    EXPECT_FALSE(platform::AppLifecycle::getInstance().active());
     EXPECT_FALSE(sound.soundChannels().at("GameMusic")->playing());
 
     game.run("activate");

@@ -75,7 +75,7 @@ TEST(Foreground, FocusEventsLeaveTheGameRunning) {
         SDL_PushEvent(&e);
     }
     game.run("advance 2000");
-    EXPECT_TRUE(platform::AppLifecycle::instance().active());
+    EXPECT_TRUE(platform::AppLifecycle::getInstance().active());
     EXPECT_EQ(game.popups(), Popups{});
     EXPECT_EQ(game.text("timer"), "00:02");
 }

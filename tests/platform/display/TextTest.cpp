@@ -224,7 +224,7 @@ TEST(TextLayoutTest, UnknownCharactersAndBadBytesAreLeftOut) {
 }
 
 TEST(TextFieldTest, DrawsItsGlyphsInItsColourWithTheRegisteredFont) {
-    FontRegistry::instance().registerFont(testFont());
+    FontRegistry::getInstance().registerFont(testFont());
     auto stage = std::make_shared<Stage>(200, 200);
     test::RecordingRenderer renderer;
     auto field = std::make_shared<TextField>(100, 40, "AB", "Test", 20, Color::rgb(0xF3D99A));
@@ -251,15 +251,15 @@ TEST(TextFieldTest, AnUnregisteredFontFallsBackUntilItIsRegistered) {
     EXPECT_EQ(field->font(), BitmapFont::builtIn());
     EXPECT_FALSE(field->textBounds().isEmpty());
     auto font = testFont();
-    FontRegistry::instance().registerFont(font);
+    FontRegistry::getInstance().registerFont(font);
     EXPECT_EQ(field->font(), font);
     EXPECT_DOUBLE_EQ(field->textBounds().width, 18);
-    FontRegistry::instance().unregisterFont("Test");
+    FontRegistry::getInstance().unregisterFont("Test");
     EXPECT_EQ(field->font(), BitmapFont::builtIn());
 }
 
 TEST(TextFieldTest, ShrinkToFitReportsTheSizeDrawn) {
-    FontRegistry::instance().registerFont(testFont(), "Other");
+    FontRegistry::getInstance().registerFont(testFont(), "Other");
     TextField field(30, 40, "ABABAB", "Other", 20);
     EXPECT_DOUBLE_EQ(field.renderedFontSize(), 20);
     field.setAutoScale(true);

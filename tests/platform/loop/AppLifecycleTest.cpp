@@ -10,7 +10,7 @@ namespace {
 using platform::AppLifecycle;
 
 TEST(AppLifecycleTest, NotifiesChangesOnceAndStopsWhenSubscriptionsEnd) {
-    AppLifecycle& life = AppLifecycle::instance();
+    AppLifecycle& life = AppLifecycle::getInstance();
     std::vector<std::string> log;
     {
         auto a = life.onActivate([&] { log.push_back("activate"); });
@@ -28,7 +28,7 @@ TEST(AppLifecycleTest, NotifiesChangesOnceAndStopsWhenSubscriptionsEnd) {
 }
 
 TEST(AppLifecycleTest, ListenersMayRemoveThemselvesAndAddOthersWhileNotified) {
-    AppLifecycle& life = AppLifecycle::instance();
+    AppLifecycle& life = AppLifecycle::getInstance();
     std::vector<std::string> log;
     platform::Subscription activate;
     auto deactivate = life.onDeactivate([&] {

@@ -182,7 +182,7 @@ TEST_F(HeadlessTest, InjectedTouchesReachTheSceneAtStageCoordinates) {
 }
 
 TEST_F(HeadlessTest, LifecycleEventsBecomeActivationChanges) {
-    auto& life = platform::AppLifecycle::instance();
+    auto& life = platform::AppLifecycle::getInstance();
     std::vector<std::string> log;
     auto a = life.onActivate([&] { log.push_back("activate"); });
     auto d = life.onDeactivate([&] { log.push_back("deactivate"); });
@@ -227,7 +227,7 @@ void pushWindowEvent(Uint8 windowEvent) {
 }
 
 TEST_F(HeadlessTest, OnlyHidingAndMinimisingLeaveTheForeground) {
-    auto& life = platform::AppLifecycle::instance();
+    auto& life = platform::AppLifecycle::getInstance();
     int deactivations = 0;
     auto d = life.onDeactivate([&] { ++deactivations; });
     runtime.setScene(&scene);
@@ -265,7 +265,7 @@ TEST_F(HeadlessTest, AResizedImageKeepsItsTexturesAndTheStageFollowsOnceSettled)
     scene.quads = {{0, 0, 320, 240, Color::rgb(0xffffff), texture}};
     runtime.setScene(&scene);
     std::vector<std::pair<int, int>> sizes;
-    auto r = platform::AppLifecycle::instance().onResize([&](int w, int h) { sizes.emplace_back(w, h); });
+    auto r = platform::AppLifecycle::getInstance().onResize([&](int w, int h) { sizes.emplace_back(w, h); });
 
     runtime.resizeWindow(640, 240);
     runtime.advance(platform::SdlEventRouter::SETTLE_MS - 50);
@@ -297,7 +297,7 @@ TEST(StageShape, FollowsLandscapeWindowsAndStopsAtTheExtremes) {
 
 TEST_F(HeadlessTest, KeysReachTheKeyboardOnceEachAndFullScreenKeysStayWithTheWindow) {
     std::vector<std::string> keys;
-    auto k = platform::KeyboardInput::instance().onKeyDown([&](const platform::KeyPress& key) {
+    auto k = platform::KeyboardInput::getInstance().onKeyDown([&](const platform::KeyPress& key) {
         keys.push_back(std::string(key.ctrl ? "ctrl+" : "") + (key.alt ? "alt+" : "") + (key.shift ? "shift+" : "") +
                        key.key);
     });

@@ -57,7 +57,7 @@ TEST_F(SdlRuntimeTest, OpensTheDesktopWindowAtItsFirstSize) {
 
 TEST_F(SdlRuntimeTest, AResizedWindowLetterboxesTheStageAndMapsTouchesBack) {
     int resizes = 0;
-    auto sub = platform::AppLifecycle::instance().onResize([&](int, int) { ++resizes; });
+    auto sub = platform::AppLifecycle::getInstance().onResize([&](int, int) { ++resizes; });
     resizeWindow(1920, 1080);
     EXPECT_EQ(runtime.stageWidth(), 960);  // the layout keeps its size
     EXPECT_EQ(runtime.stageHeight(), 640);

@@ -5,7 +5,7 @@
 namespace mj {
 
 ForegroundPause::ForegroundPause(MahjongViews& views)
-    : _controls(views), _deactivate(platform::AppLifecycle::instance().onDeactivate([this] {
+    : _controls(views), _deactivate(platform::AppLifecycle::getInstance().onDeactivate([this] {
           if (_controls.levelInPlay()) _controls.press("smallPauseButton");
       })) {}
 

@@ -15,7 +15,7 @@ constexpr const char* LEAVING_BUTTONS[] = {"CloseButtons", "PlayButtons", "BackT
 
 KeyboardShortcuts::KeyboardShortcuts(MahjongViews& views)
     : _controls(views),
-      _keys(platform::KeyboardInput::instance().onKeyDown([this](const platform::KeyPress& key) { keyDown(key); })) {}
+      _keys(platform::KeyboardInput::getInstance().onKeyDown([this](const platform::KeyPress& key) { keyDown(key); })) {}
 
 bool KeyboardShortcuts::keyDown(const platform::KeyPress& key) const {
     if (key.alt) return false;
