@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlRuntime.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -8,6 +11,27 @@
 #include "platform/time/TimeSources.h"
 
 namespace platform {
+
+namespace {
+
+// MAHJONG_TRACE_FRAMES=1 writes one line to stderr when the start-up image or
+// a frame has been presented and when a press or release arrives, with the
+// steady clock's milliseconds, so that a tool outside the process can time
+// start-up and taps against the same clock. Off, it costs one test.
+bool tracesFrames() {
+    static const bool on = [] {
+        const char* v = std::getenv("MAHJONG_TRACE_FRAMES");
+        return v && *v && *v != '0';
+    }();
+    return on;
+}
+
+void traceLine(const char* what, int n) {
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "mahjong-trace %s %d %.3f\n", what, n, ms);
+}
+
+}  // namespace
 
 SdlRuntime::SdlVideo::SdlVideo() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
@@ -68,6 +92,7 @@ void SdlRuntime::showStartupImage(std::shared_ptr<const Image> image) {
     if (_startup) _renderer->destroyTexture(_startup);
     _startup = _renderer->createTexture(std::move(image));
     _renderer->drawStretched(_startup);
+    if (tracesFrames()) traceLine("loading", 0);
 }
 
 void SdlRuntime::quit() {
@@ -76,6 +101,10 @@ void SdlRuntime::quit() {
 }
 
 bool SdlRuntime::handle(const SDL_Event& e) {
+    if (tracesFrames() && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERDOWN ||
+                           e.type == SDL_FINGERUP)) {
+        traceLine(e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN ? "press" : "release", 0);
+    }
     if (e.type == SDL_WINDOWEVENT && _startup && _frames->framesRendered() == 0 &&
         (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
         if (!_router->handle(e)) return false;
@@ -87,6 +116,10 @@ bool SdlRuntime::handle(const SDL_Event& e) {
 
 void SdlRuntime::afterWork() {
     _frames->sceneMayHaveChanged();
+    if (tracesFrames() && _frames->framesRendered() != _tracedFrames) {
+        _tracedFrames = _frames->framesRendered();
+        traceLine("frame", _tracedFrames);
+    }
     if (_startup && _frames->framesRendered() > 0) {
         _renderer->destroyTexture(_startup);
         _startup = 0;

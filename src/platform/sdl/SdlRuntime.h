@@ -94,6 +94,7 @@ private:
     ScopedAudioBackend _audioInstalled;
     NotificationQueue _notifications;
     TextureHandle _startup = 0;
+    int _tracedFrames = 0;
     std::atomic<bool> _quit = false;
 };
 
