@@ -29,6 +29,14 @@
 
 namespace platform {
 
+// Which SDL renderer draws the window. Automatic takes the GPU's, except
+// where the only GL is a software rasteriser (Mesa's llvmpipe, softpipe,
+// swrast: no GPU device, Xvfb, a virtual machine), where SDL's own software
+// renderer drawing straight into the window costs a fraction of the CPU and
+// memory and can redraw only what changed. MAHJONG_RENDERER=software or
+// =gpu chooses for Automatic.
+enum class RendererChoice { Automatic, Software, Gpu };
+
 struct SdlRuntimeOptions {
     std::string title = "Mahjong";
     // The desktop window's first size; phones and tablets use the screen's.
@@ -38,6 +46,7 @@ struct SdlRuntimeOptions {
 #else
     bool fullScreen = false;
 #endif
+    RendererChoice renderer = RendererChoice::Automatic;
 };
 
 class SdlRuntime final : public Runtime {
@@ -81,6 +90,10 @@ private:
     };
     bool handle(const SDL_Event& event);
     void afterWork();
+    // Makes _window and _sdlRenderer; false when no renderer could be made
+    // or, if refused, a GPU renderer turned out to be a software rasteriser
+    // (both are then gone again).
+    bool createWindow(const SdlRuntimeOptions& options, bool gpu, bool refuseSoftwareGl);
 
     SdlVideo _sdl;
     Uint32 _wakeEvent = 0;
@@ -95,6 +108,7 @@ private:
     NotificationQueue _notifications;
     TextureHandle _startup = 0;
     int _tracedFrames = 0;
+    bool _touched = false;
     std::atomic<bool> _quit = false;
 };
 
