@@ -58,6 +58,7 @@ void FrameDriver::frame() {
     // or animates, whatever drawing then resets.
     bool changed = _scene->needsRedraw();
     if (_drawing && (changed || _redraw)) {
+        if (_redraw) _renderer.forgetLastFrame();
         _redraw = false;
         _scene->render(_renderer);
         ++_rendered;

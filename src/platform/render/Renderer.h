@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/geom/Rectangle.h"
 #include "platform/render/Image.h"
 
 namespace platform {
@@ -37,6 +38,20 @@ public:
     virtual int height() const = 0;
 
     virtual void beginFrame(Color clear) = 0;
+    // A frame that redraws only `area` (render-target units): cleared, drawn
+    // clipped to it and presented there alone. Only for renderers whose
+    // output keeps the last frame.
+    virtual void beginFrame(Color clear, const Rectangle& area) {
+        (void)area;
+        beginFrame(clear);
+    }
+    // True while the output still shows the last frame drawn, so that the
+    // next may redraw only what changed (a software surface presented in
+    // parts). A GPU's back buffers do not keep it: there every frame is whole.
+    virtual bool keepsLastFrame() const { return false; }
+    // The output no longer shows the last frame (exposed, resized, reset):
+    // the next frame is whole.
+    virtual void forgetLastFrame() {}
     virtual void drawTriangles(TextureHandle texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) = 0;
     virtual void endFrame() = 0;

@@ -63,6 +63,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     _premultiply = canPremultiply(_renderer);
     if (_premultiply) _textureBlend = premultipliedBlend();
     _presents = SDL_RenderGetWindow(_renderer) != nullptr;
+    _redrawsAreas = _presents && driverName() == "software";
     _letterbox = Letterbox::identity(outputWidth(), outputHeight());
 }
 
@@ -135,18 +136,28 @@ void SdlRenderer::destroyTexture(TextureHandle handle) {
 }
 
 void SdlRenderer::recoverTextures() {
+    _frameKept = false;
     for (auto& [handle, texture] : _textures) upload(texture);
 }
 
-void SdlRenderer::beginFrame(Color clear) {
+void SdlRenderer::startFrame() {
     if (_inFrame) throw std::logic_error("beginFrame inside a frame");
     _inFrame = true;
     _drawCalls = 0;
     _batchTexture = 0;
+}
+
+SDL_Rect SdlRenderer::stageRect() const {
+    return {int(_letterbox.offsetX), int(_letterbox.offsetY), int(std::lround(_letterbox.windowWidth())),
+            int(std::lround(_letterbox.windowHeight()))};
+}
+
+void SdlRenderer::beginFrame(Color clear) {
+    startFrame();
+    _areaFrame = false;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_Rect stage{int(_letterbox.offsetX), int(_letterbox.offsetY),
-                   int(std::lround(_letterbox.windowWidth())), int(std::lround(_letterbox.windowHeight()))};
+    SDL_Rect stage = stageRect();
     bool bars = stage.x > 0 || stage.y > 0 || stage.w < outputWidth() || stage.h < outputHeight();
     if (bars) {
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -159,6 +170,25 @@ void SdlRenderer::beginFrame(Color clear) {
         SDL_RenderClear(_renderer);
     }
     // Untextured triangles blend with straight vertex colours.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::beginFrame(Color clear, const Rectangle& area) {
+    if (!keepsLastFrame()) {
+        beginFrame(clear);
+        return;
+    }
+    startFrame();
+    _areaFrame = true;
+    const Letterbox& box = _letterbox;
+    int l = int(std::floor(box.toWindowX(area.x))), t = int(std::floor(box.toWindowY(area.y)));
+    int r = int(std::ceil(box.toWindowX(area.right()))), b = int(std::ceil(box.toWindowY(area.bottom())));
+    SDL_Rect wanted{l, t, r - l, b - t}, stage = stageRect();
+    if (!SDL_IntersectRect(&wanted, &stage, &_area)) _area = {0, 0, 0, 0};
+    SDL_RenderSetClipRect(_renderer, &_area);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(_renderer, &_area);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -215,7 +245,14 @@ void SdlRenderer::endFrame() {
     _inFrame = false;
     _drawCallsLastFrame = _drawCalls;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (_presents) SDL_RenderPresent(_renderer);
+    _frameKept = true;
+    if (!_presents) return;
+    if (!_areaFrame) {
+        SDL_RenderPresent(_renderer);
+    } else if (_area.w > 0 && _area.h > 0) {
+        SDL_RenderFlush(_renderer);
+        SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(_renderer), &_area, 1);
+    }
 }
 
 void SdlRenderer::drawStretched(TextureHandle texture) {
@@ -234,6 +271,7 @@ void SdlRenderer::drawStretched(TextureHandle texture) {
         throw;
     }
     _letterbox = stage;
+    _frameKept = false;  // the output shows this picture, not the stage
 }
 
 Image SdlRenderer::readPixels() const {

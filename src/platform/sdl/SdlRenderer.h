@@ -13,6 +13,10 @@
 // ones) images are uploaded with premultiplied alpha, so that scaled edges
 // get no dark fringes; the software renderer blends straight alpha, and
 // transparent pixels there take their visible neighbours' colour instead.
+//
+// The software renderer drawing into a window keeps the last frame in the
+// window's surface, so frames may redraw and present single areas of it
+// (SDL_UpdateWindowSurfaceRects); GPU renderers always draw whole frames.
 
 #include <SDL.h>
 
@@ -41,6 +45,9 @@ public:
     int width() const override { return _letterbox.stageWidth; }
     int height() const override { return _letterbox.stageHeight; }
     void beginFrame(Color clear) override;
+    void beginFrame(Color clear, const Rectangle& area) override;
+    bool keepsLastFrame() const override { return _redrawsAreas && _frameKept; }
+    void forgetLastFrame() override { _frameKept = false; }
     // Throws std::invalid_argument for an unknown texture or an index outside
     // `vertices`, std::logic_error outside a frame. Empty `indices` take the
     // vertices in order, three per triangle.
@@ -49,7 +56,14 @@ public:
     void endFrame() override;
     int drawCallsLastFrame() const override { return _drawCallsLastFrame; }
 
-    void setLetterbox(const Letterbox& letterbox) { _letterbox = letterbox; }
+    void setLetterbox(const Letterbox& letterbox) {
+        if (!(letterbox == _letterbox)) _frameKept = false;
+        _letterbox = letterbox;
+    }
+    // Whether frames may redraw single areas: on by itself for the software
+    // renderer of a window; a surface's renderer (tests) may turn it on.
+    void setRedrawsAreas(bool on) { _redrawsAreas = on; }
+    bool redrawsAreas() const { return _redrawsAreas; }
     const Letterbox& letterbox() const { return _letterbox; }
     int outputWidth() const;
     int outputHeight() const;
@@ -75,11 +89,17 @@ private:
     };
     void upload(Texture& texture);
     void flush();
+    void startFrame();
+    SDL_Rect stageRect() const;
 
     SDL_Renderer* _renderer;
     bool _premultiply = false;
     SDL_BlendMode _textureBlend = SDL_BLENDMODE_BLEND;
     bool _presents = false;
+    bool _redrawsAreas = false;
+    bool _frameKept = false;
+    bool _areaFrame = false;
+    SDL_Rect _area{};  // output pixels of an area frame
     Letterbox _letterbox;
     std::map<TextureHandle, Texture> _textures;
     TextureHandle _nextHandle = 1;
