@@ -6,9 +6,19 @@
 #   std::span<const std::uint8_t> bytes = mj::embedded::GameAtlasTexture();
 #
 # The files themselves are made by tools/art/generate and tools/sounds/generate
-# and committed, so the build needs no Python.
+# and committed, so the build needs no Python. Images listed in
+# MAHJONG_PACKED_IMAGES are embedded in the packed form the game unpacks
+# fastest (platform/render/PackedImage.h), made here by mahjong_pack_image.
 
 add_executable(mahjong_embed ${CMAKE_SOURCE_DIR}/tools/embed/EmbedFile.cpp)
+add_executable(mahjong_pack_image ${CMAKE_SOURCE_DIR}/tools/embed/PackImage.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/render/PackedImage.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/render/PngCodec.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/render/TransparentEdges.cpp)
+target_include_directories(mahjong_pack_image PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(mahjong_pack_image PRIVATE PkgConfig::STB PkgConfig::LZ4)
+
+set(MAHJONG_PACKED_IMAGES GameAtlasTexture StickRiceTexture BlackTexture Loading LauncherIcon)
 
 set(MAHJONG_EMBEDDED_FILES
   GameAtlasTexture  atlas/Game.png
@@ -33,12 +43,23 @@ foreach(i RANGE 0 ${embed_last} 2)
   list(GET MAHJONG_EMBEDDED_FILES ${j} file)
   set(input ${CMAKE_SOURCE_DIR}/assets/${file})
   set(output ${embed_dir}/Embedded${symbol}.cpp)
-  add_custom_command(
-    OUTPUT ${output}
-    COMMAND mahjong_embed ${input} ${output} mj::embedded ${symbol}
-    DEPENDS mahjong_embed ${input}
-    COMMENT "Embedding assets/${file}"
-    VERBATIM)
+  if(symbol IN_LIST MAHJONG_PACKED_IMAGES)
+    set(packed ${embed_dir}/${symbol}.packed)
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND mahjong_pack_image ${input} ${packed}
+      COMMAND mahjong_embed ${packed} ${output} mj::embedded ${symbol}
+      DEPENDS mahjong_pack_image mahjong_embed ${input}
+      COMMENT "Packing and embedding assets/${file}"
+      VERBATIM)
+  else()
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND mahjong_embed ${input} ${output} mj::embedded ${symbol}
+      DEPENDS mahjong_embed ${input}
+      COMMENT "Embedding assets/${file}"
+      VERBATIM)
+  endif()
   list(APPEND embed_sources ${output})
   string(APPEND embed_declarations "// assets/${file}\nstd::span<const std::uint8_t> ${symbol}();\n")
 endforeach()

@@ -3,6 +3,7 @@
 // channel, rows top to bottom. Renderers keep the Image a texture was made
 // from, so a lost rendering context can be recovered by uploading it again.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+    // Transparent pixels already carry their visible neighbours' colour
+    // (TransparentEdges.h): a renderer need not do it again.
+    bool edgesBled = false;
 
     Image() = default;
     Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}

@@ -1,5 +1,7 @@
 #include "platform/render/PngCodec.h"
 
+#include "platform/render/PackedImage.h"
+
 // Debian's libstb carries the implementations; defining STB_IMAGE_IMPLEMENTATION
 // here as well would put a second copy of every function in the program.
 #include <stb_image.h>
@@ -13,6 +15,7 @@
 namespace platform {
 
 Image decodeImage(std::span<const std::uint8_t> bytes) {
+    if (isPackedImage(bytes)) return unpackImage(bytes);
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
         throw std::runtime_error("Cannot decode image: no data");
     }

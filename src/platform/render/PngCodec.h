@@ -2,7 +2,7 @@
 // PNG to and from platform::Image, in memory: the embedded art is decoded
 // from bytes compiled into the game, and headless screenshots are encoded
 // for writing. Any format stb can read (PNG, JPEG, BMP, TGA) decodes; the
-// result is always straight RGBA.
+// result is always straight RGBA. Packed images (PackedImage.h) unpack.
 
 #include <cstdint>
 #include <span>

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/render/TransparentEdges.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -25,36 +27,6 @@ bool canPremultiply(SDL_Renderer* renderer) {
 }
 
 std::uint8_t times(std::uint8_t c, std::uint8_t a) { return std::uint8_t((c * a + 127) / 255); }
-
-// Straight alpha filtered: a transparent pixel's colour still leaks into its
-// visible neighbours' edges (black ones make dark fringes). Giving each
-// transparent pixel next to visible ones their average colour removes that;
-// a filter reads only direct neighbours, so one ring is enough.
-std::vector<std::uint8_t> bleedIntoTransparent(const Image& image) {
-    std::vector<std::uint8_t> out = image.rgba;
-    const int w = image.width, h = image.height;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* p = &out[(size_t(y) * w + x) * 4];
-            if (p[3] != 0) continue;
-            int sum[3] = {0, 0, 0}, n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const std::uint8_t* q = &image.rgba[(size_t(ny) * w + nx) * 4];
-                    if (q[3] == 0) continue;
-                    for (int c = 0; c < 3; ++c) sum[c] += q[c];
-                    ++n;
-                }
-            }
-            if (n) {
-                for (int c = 0; c < 3; ++c) p[c] = std::uint8_t(sum[c] / n);
-            }
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -118,10 +90,10 @@ void SdlRenderer::upload(Texture& texture) {
             std::uint8_t a = pixels[i + 3];
             for (int c = 0; c < 3; ++c) pixels[i + c] = times(pixels[i + c], a);
         }
-    } else {
-        pixels = bleedIntoTransparent(image);
+    } else if (!image.edgesBled) {
+        pixels = bleedIntoTransparent(image).rgba;
     }
-    SDL_UpdateTexture(t, nullptr, pixels.data(), image.width * 4);
+    SDL_UpdateTexture(t, nullptr, pixels.empty() ? image.rgba.data() : pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, _textureBlend);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     texture.sdl = t;
