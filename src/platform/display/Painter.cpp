@@ -39,8 +39,9 @@ void Painter::releaseDestroyed() {
 TextureHandle Painter::handleFor(const BaseTexture& texture) {
     auto it = _handles.find(texture.id());
     if (it != _handles.end()) return it->second.handle;
-    TextureHandle h = _renderer->createTexture(texture.image());
+    TextureHandle h = _renderer->createTexture(texture.image(), texture.reload());
     _handles.emplace(texture.id(), Upload{texture.weak_from_this(), h});
+    texture.releaseImage();
     return h;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -38,5 +40,9 @@ struct Image {
         p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
     }
 };
+
+// Makes an image again from where it first came from (embedded bytes), so
+// that its pixels need not stay in memory once they are on the GPU.
+using ImageSource = std::function<std::shared_ptr<const Image>()>;
 
 }  // namespace platform

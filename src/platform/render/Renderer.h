@@ -31,6 +31,12 @@ public:
     // Uploads an image; the renderer keeps the image to re-upload it after a
     // lost context. Handles stay valid across that recovery.
     virtual TextureHandle createTexture(std::shared_ptr<const Image> image) = 0;
+    // The same, for an image `reload` can make again: a renderer may then
+    // let go of the pixels once uploaded and reload them to recover.
+    virtual TextureHandle createTexture(std::shared_ptr<const Image> image, const ImageSource& reload) {
+        (void)reload;
+        return createTexture(std::move(image));
+    }
     virtual void destroyTexture(TextureHandle texture) = 0;
 
     // Size of the render target in pixels.

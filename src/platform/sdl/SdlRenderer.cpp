@@ -63,13 +63,16 @@ std::string SdlRenderer::driverName() const {
     return info.name ? info.name : "";
 }
 
-TextureHandle SdlRenderer::createTexture(std::shared_ptr<const Image> image) {
+TextureHandle SdlRenderer::createTexture(std::shared_ptr<const Image> image) { return createTexture(std::move(image), {}); }
+
+TextureHandle SdlRenderer::createTexture(std::shared_ptr<const Image> image, const ImageSource& reload) {
     if (!image || image->width < 0 || image->height < 0 ||
         image->rgba.size() != static_cast<size_t>(image->width) * image->height * 4) {
         throw std::invalid_argument("texture image pixels do not match its size");
     }
-    Texture texture{std::move(image), nullptr};
+    Texture texture{std::move(image), reload, nullptr};
     upload(texture);
+    if (texture.reload) texture.image.reset();
     TextureHandle handle = _nextHandle++;
     _textures.emplace(handle, std::move(texture));
     return handle;
@@ -78,7 +81,8 @@ TextureHandle SdlRenderer::createTexture(std::shared_ptr<const Image> image) {
 void SdlRenderer::upload(Texture& texture) {
     if (texture.sdl) SDL_DestroyTexture(texture.sdl);
     texture.sdl = nullptr;
-    const Image& image = *texture.image;
+    std::shared_ptr<const Image> reloaded = texture.image ? nullptr : texture.reload();
+    const Image& image = texture.image ? *texture.image : *reloaded;
     if (image.width == 0 || image.height == 0) return;
     SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);

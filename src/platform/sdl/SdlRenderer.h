@@ -4,8 +4,9 @@
 //
 // Triangles go through SDL_RenderGeometry; consecutive draws with the same
 // texture are merged into one call. Textures are uploaded once and their
-// source images kept, so that recoverTextures() can upload them again after
-// SDL reports a lost rendering context; handles stay valid across that.
+// source images kept (or only the means to make them again), so that
+// recoverTextures() can upload them again after SDL reports a lost
+// rendering context; handles stay valid across that.
 //
 // The stage is drawn through a Letterbox: vertices are in stage units and
 // land scaled and centred in the output, with black bars around. width()
@@ -41,6 +42,8 @@ public:
     // Throws std::invalid_argument for an image whose pixels do not match its
     // size, std::runtime_error when the GPU refuses the texture (too large).
     TextureHandle createTexture(std::shared_ptr<const Image> image) override;
+    // Keeps `reload` instead of the image.
+    TextureHandle createTexture(std::shared_ptr<const Image> image, const ImageSource& reload) override;
     void destroyTexture(TextureHandle texture) override;
     int width() const override { return _letterbox.stageWidth; }
     int height() const override { return _letterbox.stageHeight; }
@@ -84,7 +87,8 @@ public:
 
 private:
     struct Texture {
-        std::shared_ptr<const Image> image;
+        std::shared_ptr<const Image> image;  // null once uploaded when reload can make it
+        ImageSource reload;
         SDL_Texture* sdl = nullptr;  // null for an empty image
     };
     void upload(Texture& texture);

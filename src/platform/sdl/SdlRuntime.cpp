@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <stdexcept>
 
 #include "platform/sdl/SdlAudio.h"
@@ -198,6 +201,11 @@ void SdlRuntime::afterWork() {
     if (_startup && _frames->framesRendered() > 0) {
         _renderer->destroyTexture(_startup);
         _startup = 0;
+#if defined(__GLIBC__)
+        // Start-up's temporary buffers (the images before upload, the
+        // layout document) go back to the system instead of idling in the heap.
+        malloc_trim(0);
+#endif
     }
 }
 
