@@ -40,6 +40,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (_scratch) SDL_DestroyTexture(_scratch);
     for (auto& [handle, texture] : _textures) {
         if (texture.sdl) SDL_DestroyTexture(texture.sdl);
     }
@@ -156,11 +157,24 @@ void SdlRenderer::beginFrame(Color clear, const Rectangle& area) {
     }
     startFrame();
     _areaFrame = true;
+    _batchWhole = false;
     const Letterbox& box = _letterbox;
     int l = int(std::floor(box.toWindowX(area.x))), t = int(std::floor(box.toWindowY(area.y)));
     int r = int(std::ceil(box.toWindowX(area.right()))), b = int(std::ceil(box.toWindowY(area.bottom())));
     SDL_Rect wanted{l, t, r - l, b - t}, stage = stageRect();
     if (!SDL_IntersectRect(&wanted, &stage, &_area)) _area = {0, 0, 0, 0};
+    int w = 0, h = 0;
+    if (_scratch) SDL_QueryTexture(_scratch, nullptr, nullptr, &w, &h);
+    if (!_scratch || w != outputWidth() || h != outputHeight()) {
+        if (_scratch) SDL_DestroyTexture(_scratch);
+        SDL_Window* window = SDL_RenderGetWindow(_renderer);
+        // The output's own format, so that blending rounds as it does there.
+        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
+        _scratch = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, outputWidth(), outputHeight());
+        if (!_scratch) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
+        SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(_renderer, _scratch);
     SDL_RenderSetClipRect(_renderer, &_area);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
@@ -183,8 +197,13 @@ void SdlRenderer::drawTriangles(TextureHandle texture, std::span<const Vertex> v
     if (vertices.empty()) return;
     bool skip = texture != 0 && !_textures.at(texture).sdl;  // an empty image shows nothing
     if (skip) return;
-    if (texture != _batchTexture && !_indices.empty()) flush();
+    const bool whole = _areaFrame && texture != 0 && cutWouldShift(_textures.at(texture), vertices);
+    if ((texture != _batchTexture || whole != _batchWhole) && !_indices.empty()) flush();
     _batchTexture = texture;
+    if (_areaFrame && whole != _batchWhole) {
+        _batchWhole = whole;
+        clipBatch();
+    }
 
     const int base = static_cast<int>(_vertices.size());
     const bool premultiply = texture != 0 && _premultiply;
@@ -222,13 +241,42 @@ void SdlRenderer::endFrame() {
     _drawCallsLastFrame = _drawCalls;
     SDL_RenderSetClipRect(_renderer, nullptr);
     _frameKept = true;
+    if (_areaFrame) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        if (_area.w > 0 && _area.h > 0) SDL_RenderCopy(_renderer, _scratch, &_area, &_area);
+        SDL_RenderFlush(_renderer);
+    }
     if (!_presents) return;
     if (!_areaFrame) {
         SDL_RenderPresent(_renderer);
     } else if (_area.w > 0 && _area.h > 0) {
-        SDL_RenderFlush(_renderer);
         SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(_renderer), &_area, 1);
     }
+}
+
+void SdlRenderer::clipBatch() {
+    SDL_Rect stage = stageRect();
+    bool bars = stage.x > 0 || stage.y > 0 || stage.w < outputWidth() || stage.h < outputHeight();
+    // Drawn whole, a picture is clipped only where a whole frame clips it.
+    SDL_RenderSetClipRect(_renderer, !_batchWhole ? &_area : bars ? &stage : nullptr);
+}
+
+bool SdlRenderer::cutWouldShift(const Texture& texture, std::span<const Vertex> vertices) const {
+    if (!texture.sdl) return false;
+    float l = vertices[0].x, t = vertices[0].y, r = l, b = t, u0 = vertices[0].u, v0 = vertices[0].v, u1 = u0, v1 = v0;
+    for (const Vertex& v : vertices) {
+        l = std::min(l, v.x), t = std::min(t, v.y), r = std::max(r, v.x), b = std::max(b, v.y);
+        u0 = std::min(u0, v.u), v0 = std::min(v0, v.v), u1 = std::max(u1, v.u), v1 = std::max(v1, v.v);
+    }
+    const Letterbox& box = _letterbox;
+    const double x0 = box.toWindowX(l), y0 = box.toWindowY(t), x1 = box.toWindowX(r), y1 = box.toWindowY(b);
+    // Over the output's edge SDL scales the whole picture first anyway.
+    if (x0 < 0 || y0 < 0 || x1 > outputWidth() || y1 > outputHeight()) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture.sdl, nullptr, nullptr, &w, &h);
+    const bool oneToOne = std::abs((x1 - x0) - (u1 - u0) * w) < 0.01 && std::abs((y1 - y0) - (v1 - v0) * h) < 0.01;
+    return !oneToOne;
 }
 
 void SdlRenderer::drawStretched(TextureHandle texture) {

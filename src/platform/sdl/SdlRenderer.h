@@ -18,6 +18,11 @@
 // The software renderer drawing into a window keeps the last frame in the
 // window's surface, so frames may redraw and present single areas of it
 // (SDL_UpdateWindowSurfaceRects); GPU renderers always draw whole frames.
+// An area is drawn in an offscreen copy of the output and then copied in:
+// SDL scales a picture cut by a clip from where the clip begins, so its
+// texels would land a pixel off the whole frame's. There, a scaled picture
+// is drawn whole (clipped only as a whole frame clips it) and the rest
+// clipped to the area, which gives the area exactly the whole frame's pixels.
 
 #include <SDL.h>
 
@@ -95,6 +100,10 @@ private:
     void flush();
     void startFrame();
     SDL_Rect stageRect() const;
+    // In an area frame: a textured draw that SDL would scale with a clip
+    // cutting it (inside the output, not drawn 1:1).
+    bool cutWouldShift(const Texture& texture, std::span<const Vertex> vertices) const;
+    void clipBatch();
 
     SDL_Renderer* _renderer;
     bool _premultiply = false;
@@ -104,6 +113,8 @@ private:
     bool _frameKept = false;
     bool _areaFrame = false;
     SDL_Rect _area{};  // output pixels of an area frame
+    SDL_Texture* _scratch = nullptr;  // the offscreen output of area frames
+    bool _batchWhole = false;         // the batch is of scaled pictures drawn whole
     Letterbox _letterbox;
     std::map<TextureHandle, Texture> _textures;
     TextureHandle _nextHandle = 1;

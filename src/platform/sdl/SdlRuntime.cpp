@@ -90,7 +90,7 @@ SdlRuntime::SdlVideo::SdlVideo() {
 SdlRuntime::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
 SdlRuntime::SdlRuntime(SdlRuntimeOptions options)
-    : _timers(systemTimerQueue()), _audio(SdlAudio::open()), _audioInstalled(_audio),
+    : _timers(systemTimerQueue()),
       _notifications([this] {
           SDL_Event wake{};
           wake.type = _wakeEvent;
@@ -160,11 +160,18 @@ SdlRuntime::~SdlRuntime() {
     SDL_DestroyWindow(_window);
 }
 
+void SdlRuntime::startAudio() {
+    if (_audio) return;
+    _audio = SdlAudio::open();
+    _audioInstalled = std::make_unique<ScopedAudioBackend>(_audio);
+}
+
 void SdlRuntime::showStartupImage(std::shared_ptr<const Image> image) {
     if (_startup) _renderer->destroyTexture(_startup);
     _startup = _renderer->createTexture(std::move(image));
     _renderer->drawStretched(_startup);
     if (tracesFrames()) traceLine("loading", 0);
+    startAudio();
 }
 
 void SdlRuntime::quit() {
@@ -210,6 +217,7 @@ void SdlRuntime::afterWork() {
 }
 
 bool SdlRuntime::runOnce() {
+    startAudio();
     SDL_Event e;
     bool events = false;
     while (SDL_PollEvent(&e)) {

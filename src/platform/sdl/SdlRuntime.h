@@ -80,7 +80,10 @@ public:
 
     SDL_Window* window() const { return _window; }
     SdlRenderer& sdlRenderer() { return *_renderer; }
-    AudioBackend& audio() { return *_audio; }
+    AudioBackend& audio() {
+        startAudio();
+        return *_audio;
+    }
     int framesRendered() const { return _frames->framesRendered(); }
 
 private:
@@ -103,8 +106,11 @@ private:
     std::shared_ptr<TimerQueue> _timers;
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<SdlEventRouter> _router;
+    // Opened after the start-up image is shown (or when first needed): the
+    // first picture does not wait for the sound device.
+    void startAudio();
     std::shared_ptr<AudioBackend> _audio;
-    ScopedAudioBackend _audioInstalled;
+    std::unique_ptr<ScopedAudioBackend> _audioInstalled;
     NotificationQueue _notifications;
     TextureHandle _startup = 0;
     int _tracedFrames = 0;

@@ -53,7 +53,13 @@ TEST(PartialFrameTest, EveryKindOfChangeRedrawsOnlyItsAreasAndLooksLikeAWholeFra
     SurfaceRenderer output(320, 240);
     SdlRenderer& renderer = *output.renderer;
     auto stage = std::make_shared<Stage>(320, 240, Color::rgb(0x204060));
-    auto back = std::make_shared<Picture>(patterned(320, 240));
+    // Scaled, hanging over the stage's edges, and cut by every changed area.
+    auto back = std::make_shared<Picture>(patterned(300, 200));
+    back->setScale(1.37);
+    back->setPosition(-23.3, -17.6);
+    auto scaled = std::make_shared<Picture>(patterned(40, 40));
+    scaled->setScale(0.73);
+    scaled->setPosition(100.4, 60.2);
     auto a = std::make_shared<Picture>(patterned(40, 30));
     a->setPosition(20, 20);
     auto b = std::make_shared<Picture>(test::solidTexture(30, 30, {250, 10, 10, 200}));
@@ -63,7 +69,7 @@ TEST(PartialFrameTest, EveryKindOfChangeRedrawsOnlyItsAreasAndLooksLikeAWholeFra
     panel->setSize(90, 50);
     auto text = std::make_shared<TextField>(120, 30, "12:34", "NoSuchFont", 24, Color::rgb(0xffffff));
     text->setPosition(180, 10);
-    for (auto o : std::initializer_list<std::shared_ptr<DisplayObject>>{back, a, b, panel, text}) stage->addChild(o);
+    for (auto o : std::initializer_list<std::shared_ptr<DisplayObject>>{back, scaled, a, b, panel, text}) stage->addChild(o);
     stage->render(renderer);
 
     auto c = std::make_shared<Picture>(patterned(25, 25));
@@ -73,6 +79,8 @@ TEST(PartialFrameTest, EveryKindOfChangeRedrawsOnlyItsAreasAndLooksLikeAWholeFra
         std::function<void()> make;
     } cases[] = {
         {"a text changes", [&] { text->setText("12:35"); }},
+        {"a small picture changes over part of a scaled one", [&] { c->setPosition(110, 70), stage->addChild(c); }},
+        {"it goes again", [&] { stage->removeChild(*c), c->setPosition(100, 150); }},
         {"a picture moves under another", [&] { a->setPosition(33.5, 27.25); }},
         {"a picture fades", [&] { b->setAlpha(0.4); }},
         {"a picture turns", [&] { b->setRotation(0.3); }},
