@@ -1,5 +1,7 @@
 #include "platform/render/PackedImage.h"
 
+#include "platform/render/PngCodec.h"
+
 #include <lz4.h>
 #include <lz4hc.h>
 
@@ -49,7 +51,8 @@ std::vector<std::uint8_t> packImage(const Image& image) {
 Image unpackImage(std::span<const std::uint8_t> bytes) {
     if (!isPackedImage(bytes)) throw std::runtime_error("Cannot decode image: not a packed image");
     const std::uint32_t w = getU32(bytes.data() + 4), h = getU32(bytes.data() + 8);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384 || bytes.size() - HEADER > size_t(std::numeric_limits<int>::max())) {
+    if (w == 0 || h == 0 || w > std::uint32_t(MAX_IMAGE_SIDE) || h > std::uint32_t(MAX_IMAGE_SIDE) ||
+        bytes.size() - HEADER > size_t(std::numeric_limits<int>::max())) {
         throw std::runtime_error("Cannot decode image: bad size");
     }
     Image image{int(w), int(h)};

@@ -1,0 +1,48 @@
+#pragma once
+// Whether a board can be cleared with its faces as they lie, by perfect play
+// without re-deals: a depth-first search over the matching pairs of free
+// tiles, remembering the positions (sets of tiles left) already found to be
+// dead ends, and giving up after a number of positions.
+//
+// Like the other rule helpers it keeps no state between calls; it reads the
+// board through MahjongTileGraph, so the neighbour and freedom rules are the
+// board's own.
+
+#include <vector>
+
+#include "mahjong/controller/helper/MahjongLayoutDetail.h"
+#include "mahjong/controller/helper/MahjongPossibleMove.h"
+#include "mahjong/controller/helper/MahjongTileGraph.h"
+#include "mahjong/controller/helper/MahjongTileSet.h"
+
+namespace mj {
+
+enum class MahjongSolverOutcome {
+    CLEARED,        // an order of moves empties the board
+    NOT_CLEARABLE,  // every order was tried (up to positions proven dead)
+    UNKNOWN,        // the position limit was reached first
+};
+
+struct MahjongSolution {
+    MahjongSolverOutcome outcome = MahjongSolverOutcome::UNKNOWN;
+    // When cleared: the pairs in the order they are taken off. The tiles of
+    // each pair are both free and match at their turn.
+    std::vector<MahjongPossibleMove> moves;
+    // Positions examined, the measure the limit is given in.
+    long positions = 0;
+};
+
+class MahjongSolver {
+public:
+    // Enough for nearly every deal of the catalogue's layouts within a few
+    // milliseconds; callers with a tighter budget pass their own.
+    static constexpr long DEFAULT_POSITION_LIMIT = 20000;
+
+    // The tiles of `onBoard` of the graph's board.
+    MahjongSolution solve(const MahjongTileGraph& graph, const MahjongTileSet& onBoard,
+                          long positionLimit = DEFAULT_POSITION_LIMIT) const;
+    // A grid of placed tiles: their ids in every cell of their footprints.
+    MahjongSolution solve(const MahjongLayoutDetail& board, long positionLimit = DEFAULT_POSITION_LIMIT) const;
+};
+
+}  // namespace mj
