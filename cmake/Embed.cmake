@@ -6,9 +6,19 @@
 #   std::span<const std::uint8_t> bytes = mj::embedded::GameAtlasTexture();
 #
 # The files themselves are made by tools/art/generate and tools/sounds/generate
-# and committed, so the build needs no Python.
+# and committed, so the build needs no Python. Images listed in
+# MAHJONG_PACKED_IMAGES are embedded in the packed form the game unpacks
+# fastest (platform/render/PackedImage.h), made here by mahjong_pack_image.
 
 add_executable(mahjong_embed ${CMAKE_SOURCE_DIR}/tools/embed/EmbedFile.cpp)
+add_executable(mahjong_pack_image ${CMAKE_SOURCE_DIR}/tools/embed/PackImage.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/render/PackedImage.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/render/PngCodec.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/render/TransparentEdges.cpp)
+target_include_directories(mahjong_pack_image PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(mahjong_pack_image PRIVATE mahjong_stb mahjong_lz4)
+
+set(MAHJONG_PACKED_IMAGES GameAtlasTexture StickRiceTexture BlackTexture Loading LauncherIcon)
 
 # On the web the largest files do not sit inside the program: the page
 # fetches them alongside it (cmake/Web.cmake), so the first frame waits for
@@ -47,6 +57,15 @@ foreach(i RANGE 0 ${embed_last} 2)
   if(symbol IN_LIST MAHJONG_FETCHED_FILES)
     configure_file(${CMAKE_SOURCE_DIR}/cmake/FetchedFile.cpp.in ${output} @ONLY)
     list(APPEND MAHJONG_FETCHED_INPUTS ${input})
+  elseif(symbol IN_LIST MAHJONG_PACKED_IMAGES)
+    set(packed ${embed_dir}/${symbol}.packed)
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND mahjong_pack_image ${input} ${packed}
+      COMMAND mahjong_embed ${packed} ${output} mj::embedded ${symbol}
+      DEPENDS mahjong_pack_image mahjong_embed ${input}
+      COMMENT "Packing and embedding assets/${file}"
+      VERBATIM)
   else()
     add_custom_command(
       OUTPUT ${output}

@@ -8,7 +8,7 @@ add_subdirectory(tools/decimal-check)
 
 # The build-time generators and the case runner run under node and read the
 # repository's files.
-foreach(program mahjong_embed mahjong_levels_codegen decimal-check)
+foreach(program mahjong_embed mahjong_pack_image mahjong_levels_codegen decimal-check)
   target_link_options(${program} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
 endforeach()
 

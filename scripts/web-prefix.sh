@@ -1,6 +1,6 @@
 # Sourced by scripts/web and by the web build's CMake step: builds the
 # WebAssembly libraries the game links (SDL2, SDL2_mixer, pugixml,
-# double-conversion, stb) from Debian's source packages with emscripten, once
+# double-conversion, stb, lz4) from Debian's source packages with emscripten, once
 # per machine. The prefix lives outside any build tree, under a key made of
 # the compiler's and the packages' versions and the recipe's, so a second run,
 # a clean clone or a fresh build folder finds it at once.
@@ -28,6 +28,7 @@ MAHJONG_WEB_SOURCES=(
   libsdl2-mixer-dev:libsdl2-mixer
   libpugixml-dev:pugixml
   libdouble-conversion-dev:double-conversion
+  liblz4-dev:lz4
 )
 
 mahjong_web_sudo() {
@@ -38,7 +39,7 @@ mahjong_web_sudo() {
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 # Raise when the way the prefix is built changes.
-MAHJONG_WEB_RECIPE=1
+MAHJONG_WEB_RECIPE=2
 
 mahjong_web_prefix_key() {
   {
@@ -133,6 +134,12 @@ mahjong_web_prefix() {
     printf '#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n' >stb.c
     emcc -O2 -I"$prefix/include/stb" -c stb.c -o stb.o
     emar rcs "$prefix/lib/libstb.a" stb.o
+    # The packed images' decompressor: one C file, no build system needed.
+    local lz4
+    lz4=$(find "$work/lz4" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    cp "$lz4/lib/lz4.h" "$prefix/include/"
+    emcc -O2 -c "$lz4/lib/lz4.c" -o lz4.o
+    emar rcs "$prefix/lib/liblz4.a" lz4.o
   ) || { echo "Building the web prefix failed (work folder: $work)" >&2; rm -rf "$prefix"; return 1; }
   rm -rf "$work"
   touch "$prefix/.complete"

@@ -17,7 +17,8 @@ Application::Application(platform::Runtime& runtime, platform::Rectangle deviceD
       _postInstantiation(std::move(postInstantiation)),
       _alive(std::make_shared<Application*>(this)) {
     if (!_game) throw std::invalid_argument("Application needs the game's root class");
-    if (_startupImage) _runtime.showStartupImage(_startupImage);
+    // The runtime holds it (and its texture) only until the first frame.
+    if (_startupImage) _runtime.showStartupImage(std::move(_startupImage));
     _runtime.post([alive = std::weak_ptr<Application*>(_alive)] {
         if (auto self = alive.lock()) (*self)->onAddedToStage();
     });

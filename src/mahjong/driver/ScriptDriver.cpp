@@ -199,6 +199,8 @@ ScriptDriver::Answer ScriptDriver::tapAt(double x, double y) {
     // What the touch reaches is told before the tap, which may take it away.
     Answer answer = ok();
     answer["hit"] = hitAt(x, y);
+    answer["x"] = x;
+    answer["y"] = y;
     _host.touch(platform::TouchPhase::Began, float(x), float(y));
     _host.touch(platform::TouchPhase::Ended, float(x), float(y));
     return answer;

@@ -2,11 +2,15 @@
 
 #include "platform/display/BaseTexture.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DrawList.h"
 #include "platform/display/Texture.h"
 
 namespace platform {
 
-void Painter::begin(Renderer& renderer) {
+void Painter::begin(Renderer& renderer, DrawList& list) {
+    _list = &list;
+    _owner = nullptr;
+    _ordinal = 0;
     if (_renderer != &renderer) {
         // The old renderer's handles mean nothing to this one (and the old
         // one may be gone): forget them without touching either.
@@ -35,8 +39,9 @@ void Painter::releaseDestroyed() {
 TextureHandle Painter::handleFor(const BaseTexture& texture) {
     auto it = _handles.find(texture.id());
     if (it != _handles.end()) return it->second.handle;
-    TextureHandle h = _renderer->createTexture(texture.image());
+    TextureHandle h = _renderer->createTexture(texture.image(), texture.reload());
     _handles.emplace(texture.id(), Upload{texture.weak_from_this(), h});
+    texture.releaseImage();
     return h;
 }
 
@@ -44,11 +49,17 @@ void Painter::renderChild(const DisplayObject& child) {
     if (!child.visible() || child.alpha() <= 0) return;
     Matrix savedMatrix = _matrix;
     double savedAlpha = _alpha;
+    const DisplayObject* savedOwner = _owner;
+    int savedOrdinal = _ordinal;
     _matrix = _matrix * child.transformationMatrix();
     _alpha *= child.alpha();
+    _owner = &child;
+    _ordinal = 0;
     child.render(*this);
     _matrix = savedMatrix;
     _alpha = savedAlpha;
+    _owner = savedOwner;
+    _ordinal = savedOrdinal;
 }
 
 void Painter::drawTriangles(const BaseTexture* texture, std::span<const Vertex> local, std::span<const int> indices) {
@@ -60,7 +71,7 @@ void Painter::drawTriangles(const BaseTexture* texture, std::span<const Vertex> 
         v.y = static_cast<float>(p.y);
         if (_alpha < 1) v.color.a = static_cast<std::uint8_t>(v.color.a * _alpha + 0.5);
     }
-    _renderer->drawTriangles(texture ? handleFor(*texture) : 0, _scratch, indices);
+    _list->add(_owner, _ordinal++, texture ? handleFor(*texture) : 0, _scratch, indices);
 }
 
 void Painter::drawTextureRegion(const Texture& texture, const Rectangle& pixels, const Rectangle& area, Color tint) {

@@ -4,7 +4,8 @@
 // vertices, and keeps the renderer's handles of the base textures it has
 // drawn. A stage owns one painter for its whole life, so each picture is
 // uploaded once; handles of base textures that no longer exist are
-// released at the start of the next frame.
+// released at the start of the next frame. Draws are recorded into a
+// DrawList, tagged with the object drawing them, for the stage to replay.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,7 @@
 namespace platform {
 
 class BaseTexture;
+class DrawList;
 class DisplayObject;
 class Texture;
 
@@ -31,7 +33,7 @@ public:
 
     // Starts drawing into `renderer` (which the caller begins and ends the
     // frame of). A different renderer than last time starts with no handles.
-    void begin(Renderer& renderer);
+    void begin(Renderer& renderer, DrawList& list);
     Renderer& renderer() const { return *_renderer; }
 
     // Draws a child: its transform and opacity apply while it draws.
@@ -64,6 +66,9 @@ private:
     void releaseDestroyed();
 
     Renderer* _renderer = nullptr;
+    DrawList* _list = nullptr;
+    const DisplayObject* _owner = nullptr;
+    int _ordinal = 0;  // of the owner's next draw
     Matrix _matrix;
     double _alpha = 1;
     std::unordered_map<std::uint64_t, Upload> _handles;  // by base texture id

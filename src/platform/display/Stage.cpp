@@ -2,7 +2,63 @@
 
 #include "platform/display/TouchEvent.h"
 
+#include <cmath>
+
 namespace platform {
+
+namespace {
+
+// At most this many areas a frame; more are merged into their neighbours.
+constexpr size_t MAX_AREAS = 4;
+// Areas covering more than this share of the stage make a whole frame.
+constexpr double WHOLE_FRAME_SHARE = 0.5;
+
+double area(const Rectangle& r) { return r.width * r.height; }
+
+bool near(const Rectangle& a, const Rectangle& b, double gap) {
+    return a.x <= b.right() + gap && b.x <= a.right() + gap && a.y <= b.bottom() + gap && b.y <= a.bottom() + gap;
+}
+
+// Whole units, one more on each side: edges drawn with filtering or
+// rounding touch the pixel beyond.
+Rectangle outward(const Rectangle& r) {
+    double l = std::floor(r.x) - 1, t = std::floor(r.y) - 1;
+    return {l, t, std::ceil(r.right()) + 1 - l, std::ceil(r.bottom()) + 1 - t};
+}
+
+// Overlapping or touching areas become one; then the pair whose union adds
+// the least is merged until few remain.
+std::vector<Rectangle> merged(std::vector<Rectangle> areas) {
+    for (Rectangle& r : areas) r = outward(r);
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t i = 0; i < areas.size() && !again; ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                if (near(areas[i], areas[j], 0)) {
+                    areas[i] = areas[i].united(areas[j]);
+                    areas.erase(areas.begin() + long(j));
+                    again = true;
+                    break;
+                }
+            }
+        }
+    }
+    while (areas.size() > MAX_AREAS) {
+        size_t bi = 0, bj = 1;
+        double best = -1;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                double added = area(areas[i].united(areas[j])) - area(areas[i]) - area(areas[j]);
+                if (best < 0 || added < best) best = added, bi = i, bj = j;
+            }
+        }
+        areas[bi] = areas[bi].united(areas[bj]);
+        areas.erase(areas.begin() + long(bj));
+    }
+    return areas;
+}
+
+}  // namespace
 
 Stage::Stage(int width, int height, Color color) : _width(width), _height(height), _color(color) {}
 
@@ -10,6 +66,7 @@ void Stage::setSize(int width, int height) {
     if (width == _width && height == _height) return;
     _width = width;
     _height = height;
+    _lastRenderer = nullptr;  // the next frame is whole
     markChanged();
     dispatchEventWith(Event::RESIZE);
 }
@@ -17,6 +74,7 @@ void Stage::setSize(int width, int height) {
 void Stage::setColor(Color color) {
     if (color == _color) return;
     _color = color;
+    _lastRenderer = nullptr;
     markChanged();
 }
 
@@ -54,11 +112,32 @@ void Stage::advanceTime(double elapsedMs) { _juggler.advanceTime(elapsedMs / 100
 bool Stage::needsRedraw() const { return _changed || _juggler.isAnimating(); }
 
 void Stage::render(Renderer& renderer) {
-    _painter.begin(renderer);
-    renderer.beginFrame(_color);
+    std::swap(_draws, _lastDraws);
+    _draws.clear();
+    _painter.begin(renderer, _draws);
     Container::render(_painter);
-    renderer.endFrame();
     _changed = false;
+
+    const Rectangle whole{0, 0, double(renderer.width()), double(renderer.height())};
+    _redrawn.clear();
+    if (renderer.keepsLastFrame() && _lastRenderer == &renderer) {
+        _redrawn = merged(_draws.changedAreas(_lastDraws));
+        double total = 0;
+        for (const Rectangle& r : _redrawn) total += area(r);
+        if (total <= WHOLE_FRAME_SHARE * area(whole)) {
+            for (const Rectangle& r : _redrawn) {
+                renderer.beginFrame(_color, r);
+                _draws.replay(renderer, r);
+                renderer.endFrame();
+            }
+            return;
+        }
+    }
+    _lastRenderer = &renderer;
+    _redrawn.assign(1, whole);
+    renderer.beginFrame(_color);
+    _draws.replay(renderer);
+    renderer.endFrame();
 }
 
 }  // namespace platform

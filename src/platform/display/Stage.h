@@ -3,7 +3,9 @@
 // delivers touches (hit-tested where a touch begins; later phases of that
 // touch go to the same object), advances its frame clock, and draws only
 // after something visible changed or while something animates: a still
-// screen is never drawn twice.
+// screen is never drawn twice. Where the renderer's output keeps the last
+// frame, a frame redraws and presents only the areas where its draws differ
+// from the last frame's (the clock's digits, the two tiles of a tap).
 //
 // Create it with std::make_shared, so that touches on its empty area can
 // reach it too.
@@ -13,6 +15,7 @@
 #include <memory>
 
 #include "platform/display/Container.h"
+#include "platform/display/DrawList.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Painter.h"
 #include "platform/loop/Scene.h"
@@ -49,6 +52,9 @@ public:
     // Something visible changed: the next frame draws.
     void markChanged() { _changed = true; }
     const Painter& painter() const { return _painter; }
+    // The areas (stage units) the last frame redrew; one covering the stage
+    // for a whole frame, none when nothing differed.
+    const std::vector<Rectangle>& lastRedrawnAreas() const { return _redrawn; }
 
 protected:
     Stage* asStage() override { return this; }
@@ -60,6 +66,9 @@ private:
     bool _changed = true;
     Juggler _juggler;
     Painter _painter;
+    DrawList _draws, _lastDraws;
+    const Renderer* _lastRenderer = nullptr;
+    std::vector<Rectangle> _redrawn;
     std::map<std::int64_t, std::weak_ptr<DisplayObject>> _touchTargets;
 };
 

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-std::shared_ptr<Texture> Texture::fromImage(std::shared_ptr<const Image> image, double scale) {
-    auto base = std::make_shared<BaseTexture>(std::move(image));
+std::shared_ptr<Texture> Texture::fromImage(std::shared_ptr<const Image> image, double scale, ImageSource reload) {
+    auto base = std::make_shared<BaseTexture>(std::move(image), std::move(reload));
     Rectangle all{0, 0, double(base->width()), double(base->height())};
     return std::make_shared<Texture>(std::move(base), all, scale);
 }

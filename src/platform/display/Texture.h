@@ -21,7 +21,9 @@ class Texture {
 public:
     // The whole image. Throws std::invalid_argument for a null or malformed
     // image or a scale that is not positive.
-    static std::shared_ptr<Texture> fromImage(std::shared_ptr<const Image> image, double scale = 1);
+    // `reload` makes the image again: its pixels then leave memory once uploaded.
+    static std::shared_ptr<Texture> fromImage(std::shared_ptr<const Image> image, double scale = 1,
+                                              ImageSource reload = {});
     // A region of `parent`, in parent's units (region may be a trimmed
     // sub-area, with frame giving the untrimmed rectangle relative to it,
     // in the same units: frame.x and frame.y are zero or negative).

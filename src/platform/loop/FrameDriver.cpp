@@ -32,10 +32,20 @@ void FrameDriver::sceneMayHaveChanged() {
     if (_redraw || _scene->needsRedraw()) {
         _lastFrame = _timers->monotonicMs();
         _timer.start();
+        _resumed = true;
     }
 }
 
+void FrameDriver::drawResumedFrameNow() {
+    if (!_resumed || !_timer.running()) return;
+    frame();
+    if (!_timer.running()) return;
+    _timer.stop();
+    _timer.start();  // the next frame a whole period after this one
+}
+
 void FrameDriver::frame() {
+    _resumed = false;
     double now = _timers->monotonicMs();
     double elapsed = now - _lastFrame;
     _lastFrame = now;
@@ -48,6 +58,7 @@ void FrameDriver::frame() {
     // or animates, whatever drawing then resets.
     bool changed = _scene->needsRedraw();
     if (_drawing && (changed || _redraw)) {
+        if (_redraw) _renderer.forgetLastFrame();
         _redraw = false;
         _scene->render(_renderer);
         ++_rendered;

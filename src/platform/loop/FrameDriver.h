@@ -34,6 +34,11 @@ public:
     bool running() const { return _running; }
 
     void sceneMayHaveChanged();
+    // Draws at once the frame that frames resuming after a pause would draw
+    // a frame period later, so that what a tap changes shows without that
+    // wait; later frames follow a period apart. The device loop calls it
+    // after each piece of work.
+    void drawResumedFrameNow();
     // The next frame draws even if the scene reports no change (the window
     // was exposed or resized, the rendering context was restored).
     void requestRedraw();
@@ -59,6 +64,7 @@ private:
     bool _redraw = true;
     bool _drawing = true;
     double _lastFrame = 0;
+    bool _resumed = false;  // ticking since the last pause, no frame yet
     int _rendered = 0;
 };
 

@@ -3,7 +3,10 @@
 // channel, rows top to bottom. Renderers keep the Image a texture was made
 // from, so a lost rendering context can be recovered by uploading it again.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -21,6 +24,9 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+    // Transparent pixels already carry their visible neighbours' colour
+    // (TransparentEdges.h): a renderer need not do it again.
+    bool edgesBled = false;
 
     Image() = default;
     Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
@@ -34,5 +40,9 @@ struct Image {
         p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
     }
 };
+
+// Makes an image again from where it first came from (embedded bytes), so
+// that its pixels need not stay in memory once they are on the GPU.
+using ImageSource = std::function<std::shared_ptr<const Image>()>;
 
 }  // namespace platform

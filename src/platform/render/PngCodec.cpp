@@ -1,5 +1,7 @@
 #include "platform/render/PngCodec.h"
 
+#include "platform/render/PackedImage.h"
+
 // The decoder is compiled here, for PNG alone and with file-scope linkage,
 // rather than taken from Debian's libstb: that one reads every format stb
 // knows (its JPEG path reads out of bounds on bad input), and a private
@@ -80,6 +82,7 @@ struct FreePixels {
 }  // namespace
 
 Image decodeImage(std::span<const std::uint8_t> bytes) {
+    if (isPackedImage(bytes)) return unpackImage(bytes);
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) fail("no data");
     const int length = static_cast<int>(bytes.size());
     checkChunks(bytes);

@@ -1,8 +1,9 @@
 #pragma once
 // PNG to and from platform::Image, in memory: the embedded art is decoded
 // from bytes compiled into the game, and headless screenshots are encoded
-// for writing. Only PNG decodes, up to MAX_IMAGE_SIDE pixels a side; the
-// result is always straight RGBA.
+// for writing. Only PNG decodes, up to MAX_IMAGE_SIDE pixels a side and
+// MAX_IMAGE_PIXELS in all; the result is always straight RGBA. Packed
+// images (PackedImage.h, the embedded art's form) unpack.
 
 #include <cstdint>
 #include <span>

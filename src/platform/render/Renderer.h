@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/geom/Rectangle.h"
 #include "platform/render/Image.h"
 
 namespace platform {
@@ -30,6 +31,12 @@ public:
     // Uploads an image; the renderer keeps the image to re-upload it after a
     // lost context. Handles stay valid across that recovery.
     virtual TextureHandle createTexture(std::shared_ptr<const Image> image) = 0;
+    // The same, for an image `reload` can make again: a renderer may then
+    // let go of the pixels once uploaded and reload them to recover.
+    virtual TextureHandle createTexture(std::shared_ptr<const Image> image, const ImageSource& reload) {
+        (void)reload;
+        return createTexture(std::move(image));
+    }
     virtual void destroyTexture(TextureHandle texture) = 0;
 
     // Size of the render target in pixels.
@@ -37,6 +44,20 @@ public:
     virtual int height() const = 0;
 
     virtual void beginFrame(Color clear) = 0;
+    // A frame that redraws only `area` (render-target units): cleared, drawn
+    // clipped to it and presented there alone. Only for renderers whose
+    // output keeps the last frame.
+    virtual void beginFrame(Color clear, const Rectangle& area) {
+        (void)area;
+        beginFrame(clear);
+    }
+    // True while the output still shows the last frame drawn, so that the
+    // next may redraw only what changed (a software surface presented in
+    // parts). A GPU's back buffers do not keep it: there every frame is whole.
+    virtual bool keepsLastFrame() const { return false; }
+    // The output no longer shows the last frame (exposed, resized, reset):
+    // the next frame is whole.
+    virtual void forgetLastFrame() {}
     virtual void drawTriangles(TextureHandle texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) = 0;
     virtual void endFrame() = 0;

@@ -46,9 +46,16 @@ bool& instanceExists() {
     return exists;
 }
 
+// The music's own format (22 050 Hz mono), so that streaming it decodes
+// and never resamples; effects are converted once, when decoded.
+constexpr int OUTPUT_FREQUENCY = 22050;
+constexpr int OUTPUT_CHANNELS = 1;
+// Samples per buffer: the mixer wakes about five times a second.
+constexpr int BUFFER_SAMPLES = 4096;
+
 std::string openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(OUTPUT_FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_SAMPLES) != 0) {
         std::string error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return error;
@@ -75,6 +82,11 @@ struct SdlAudio::State {
     Mix_Music* music = nullptr;
     std::shared_ptr<const SdlSound> musicSound;  // keeps the file alive while it streams
     std::uint64_t musicPlayback = 0;
+
+    // The device runs only while something plays: paused, the mixer does no work.
+    void pauseIfSilent() {
+        if (Mix_Playing(-1) == 0 && !Mix_PlayingMusic()) SDL_PauseAudio(1);
+    }
 
     bool owns(int channel, std::uint64_t playback) const {
         if (channel == MUSIC_CHANNEL) return music && musicPlayback == playback;
@@ -104,6 +116,7 @@ public:
         } else {
             Mix_HaltChannel(_channel);
         }
+        s->pauseIfSilent();
     }
     bool playing() const override {
         auto s = _state.lock();
@@ -234,7 +247,12 @@ std::unique_ptr<SoundChannel> SdlAudio::play(const std::shared_ptr<const Sound>&
     if (!s || s->owner != _state.get()) {
         throw std::invalid_argument("the sound was not decoded by this audio backend");
     }
-    if (s->streamed()) return playStreamed(_state, s, startMs, repeatCount, volume);
+    SDL_PauseAudio(0);
+    if (s->streamed()) {
+        auto channel = playStreamed(_state, s, startMs, repeatCount, volume);
+        _state->pauseIfSilent();
+        return channel;
+    }
     State& st = *_state;
     double startFrames = std::isfinite(startMs) && startMs > 0 ? std::floor(startMs * st.frequency / 1000) : 0;
     if (startFrames * st.frameBytes >= double(s->pcm.size())) {
@@ -269,6 +287,7 @@ std::unique_ptr<SoundChannel> SdlAudio::play(const std::shared_ptr<const Sound>&
 void SdlAudio::stopAll() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    _state->pauseIfSilent();
 }
 
 const std::string& SdlAudio::driver() const { return _state->driver; }

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/render/TransparentEdges.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -26,36 +28,6 @@ bool canPremultiply(SDL_Renderer* renderer) {
 
 std::uint8_t times(std::uint8_t c, std::uint8_t a) { return std::uint8_t((c * a + 127) / 255); }
 
-// Straight alpha filtered: a transparent pixel's colour still leaks into its
-// visible neighbours' edges (black ones make dark fringes). Giving each
-// transparent pixel next to visible ones their average colour removes that;
-// a filter reads only direct neighbours, so one ring is enough.
-std::vector<std::uint8_t> bleedIntoTransparent(const Image& image) {
-    std::vector<std::uint8_t> out = image.rgba;
-    const int w = image.width, h = image.height;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* p = &out[(size_t(y) * w + x) * 4];
-            if (p[3] != 0) continue;
-            int sum[3] = {0, 0, 0}, n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const std::uint8_t* q = &image.rgba[(size_t(ny) * w + nx) * 4];
-                    if (q[3] == 0) continue;
-                    for (int c = 0; c < 3; ++c) sum[c] += q[c];
-                    ++n;
-                }
-            }
-            if (n) {
-                for (int c = 0; c < 3; ++c) p[c] = std::uint8_t(sum[c] / n);
-            }
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
@@ -63,10 +35,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     _premultiply = canPremultiply(_renderer);
     if (_premultiply) _textureBlend = premultipliedBlend();
     _presents = SDL_RenderGetWindow(_renderer) != nullptr;
+    _redrawsAreas = _presents && driverName() == "software";
     _letterbox = Letterbox::identity(outputWidth(), outputHeight());
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (_scratch) SDL_DestroyTexture(_scratch);
     for (auto& [handle, texture] : _textures) {
         if (texture.sdl) SDL_DestroyTexture(texture.sdl);
     }
@@ -90,13 +64,16 @@ std::string SdlRenderer::driverName() const {
     return info.name ? info.name : "";
 }
 
-TextureHandle SdlRenderer::createTexture(std::shared_ptr<const Image> image) {
+TextureHandle SdlRenderer::createTexture(std::shared_ptr<const Image> image) { return createTexture(std::move(image), {}); }
+
+TextureHandle SdlRenderer::createTexture(std::shared_ptr<const Image> image, const ImageSource& reload) {
     if (!image || image->width < 0 || image->height < 0 ||
         image->rgba.size() != static_cast<size_t>(image->width) * image->height * 4) {
         throw std::invalid_argument("texture image pixels do not match its size");
     }
-    Texture texture{std::move(image), nullptr};
+    Texture texture{std::move(image), reload, nullptr};
     upload(texture);
+    if (texture.reload) texture.image.reset();
     TextureHandle handle = _nextHandle++;
     _textures.emplace(handle, std::move(texture));
     return handle;
@@ -105,7 +82,8 @@ TextureHandle SdlRenderer::createTexture(std::shared_ptr<const Image> image) {
 void SdlRenderer::upload(Texture& texture) {
     if (texture.sdl) SDL_DestroyTexture(texture.sdl);
     texture.sdl = nullptr;
-    const Image& image = *texture.image;
+    std::shared_ptr<const Image> reloaded = texture.image ? nullptr : texture.reload();
+    const Image& image = texture.image ? *texture.image : *reloaded;
     if (image.width == 0 || image.height == 0) return;
     SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
@@ -117,10 +95,10 @@ void SdlRenderer::upload(Texture& texture) {
             std::uint8_t a = pixels[i + 3];
             for (int c = 0; c < 3; ++c) pixels[i + c] = times(pixels[i + c], a);
         }
-    } else {
-        pixels = bleedIntoTransparent(image);
+    } else if (!image.edgesBled) {
+        pixels = bleedIntoTransparent(image).rgba;
     }
-    SDL_UpdateTexture(t, nullptr, pixels.data(), image.width * 4);
+    SDL_UpdateTexture(t, nullptr, pixels.empty() ? image.rgba.data() : pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, _textureBlend);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     texture.sdl = t;
@@ -135,6 +113,7 @@ void SdlRenderer::destroyTexture(TextureHandle handle) {
 }
 
 void SdlRenderer::recoverTextures() {
+    _frameKept = false;
     for (auto& [handle, texture] : _textures) upload(texture);
 }
 
@@ -145,22 +124,34 @@ void SdlRenderer::retarget(SDL_Renderer* renderer) {
         if (texture.sdl) SDL_DestroyTexture(texture.sdl);
         texture.sdl = nullptr;
     }
+    if (_scratch) SDL_DestroyTexture(_scratch);
+    _scratch = nullptr;
     _renderer = renderer;
     _premultiply = canPremultiply(_renderer);
     _textureBlend = _premultiply ? premultipliedBlend() : SDL_BLENDMODE_BLEND;
     _presents = SDL_RenderGetWindow(_renderer) != nullptr;
+    _redrawsAreas = _presents && driverName() == "software";
     recoverTextures();
 }
 
-void SdlRenderer::beginFrame(Color clear) {
+void SdlRenderer::startFrame() {
     if (_inFrame) throw std::logic_error("beginFrame inside a frame");
     _inFrame = true;
     _drawCalls = 0;
     _batchTexture = 0;
+}
+
+SDL_Rect SdlRenderer::stageRect() const {
+    return {int(_letterbox.offsetX), int(_letterbox.offsetY), int(std::lround(_letterbox.windowWidth())),
+            int(std::lround(_letterbox.windowHeight()))};
+}
+
+void SdlRenderer::beginFrame(Color clear) {
+    startFrame();
+    _areaFrame = false;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_Rect stage{int(_letterbox.offsetX), int(_letterbox.offsetY),
-                   int(std::lround(_letterbox.windowWidth())), int(std::lround(_letterbox.windowHeight()))};
+    SDL_Rect stage = stageRect();
     bool bars = stage.x > 0 || stage.y > 0 || stage.w < outputWidth() || stage.h < outputHeight();
     if (bars) {
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -173,6 +164,38 @@ void SdlRenderer::beginFrame(Color clear) {
         SDL_RenderClear(_renderer);
     }
     // Untextured triangles blend with straight vertex colours.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::beginFrame(Color clear, const Rectangle& area) {
+    if (!keepsLastFrame()) {
+        beginFrame(clear);
+        return;
+    }
+    startFrame();
+    _areaFrame = true;
+    _batchWhole = false;
+    const Letterbox& box = _letterbox;
+    int l = int(std::floor(box.toWindowX(area.x))), t = int(std::floor(box.toWindowY(area.y)));
+    int r = int(std::ceil(box.toWindowX(area.right()))), b = int(std::ceil(box.toWindowY(area.bottom())));
+    SDL_Rect wanted{l, t, r - l, b - t}, stage = stageRect();
+    if (!SDL_IntersectRect(&wanted, &stage, &_area)) _area = {0, 0, 0, 0};
+    int w = 0, h = 0;
+    if (_scratch) SDL_QueryTexture(_scratch, nullptr, nullptr, &w, &h);
+    if (!_scratch || w != outputWidth() || h != outputHeight()) {
+        if (_scratch) SDL_DestroyTexture(_scratch);
+        SDL_Window* window = SDL_RenderGetWindow(_renderer);
+        // The output's own format, so that blending rounds as it does there.
+        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
+        _scratch = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, outputWidth(), outputHeight());
+        if (!_scratch) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
+        SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(_renderer, _scratch);
+    SDL_RenderSetClipRect(_renderer, &_area);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(_renderer, &_area);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -191,8 +214,13 @@ void SdlRenderer::drawTriangles(TextureHandle texture, std::span<const Vertex> v
     if (vertices.empty()) return;
     bool skip = texture != 0 && !_textures.at(texture).sdl;  // an empty image shows nothing
     if (skip) return;
-    if (texture != _batchTexture && !_indices.empty()) flush();
+    const bool whole = _areaFrame && texture != 0 && cutWouldShift(_textures.at(texture), vertices);
+    if ((texture != _batchTexture || whole != _batchWhole) && !_indices.empty()) flush();
     _batchTexture = texture;
+    if (_areaFrame && whole != _batchWhole) {
+        _batchWhole = whole;
+        clipBatch();
+    }
 
     const int base = static_cast<int>(_vertices.size());
     const bool premultiply = texture != 0 && _premultiply;
@@ -229,7 +257,43 @@ void SdlRenderer::endFrame() {
     _inFrame = false;
     _drawCallsLastFrame = _drawCalls;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (_presents) SDL_RenderPresent(_renderer);
+    _frameKept = true;
+    if (_areaFrame) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        if (_area.w > 0 && _area.h > 0) SDL_RenderCopy(_renderer, _scratch, &_area, &_area);
+        SDL_RenderFlush(_renderer);
+    }
+    if (!_presents) return;
+    if (!_areaFrame) {
+        SDL_RenderPresent(_renderer);
+    } else if (_area.w > 0 && _area.h > 0) {
+        SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(_renderer), &_area, 1);
+    }
+}
+
+void SdlRenderer::clipBatch() {
+    SDL_Rect stage = stageRect();
+    bool bars = stage.x > 0 || stage.y > 0 || stage.w < outputWidth() || stage.h < outputHeight();
+    // Drawn whole, a picture is clipped only where a whole frame clips it.
+    SDL_RenderSetClipRect(_renderer, !_batchWhole ? &_area : bars ? &stage : nullptr);
+}
+
+bool SdlRenderer::cutWouldShift(const Texture& texture, std::span<const Vertex> vertices) const {
+    if (!texture.sdl) return false;
+    float l = vertices[0].x, t = vertices[0].y, r = l, b = t, u0 = vertices[0].u, v0 = vertices[0].v, u1 = u0, v1 = v0;
+    for (const Vertex& v : vertices) {
+        l = std::min(l, v.x), t = std::min(t, v.y), r = std::max(r, v.x), b = std::max(b, v.y);
+        u0 = std::min(u0, v.u), v0 = std::min(v0, v.v), u1 = std::max(u1, v.u), v1 = std::max(v1, v.v);
+    }
+    const Letterbox& box = _letterbox;
+    const double x0 = box.toWindowX(l), y0 = box.toWindowY(t), x1 = box.toWindowX(r), y1 = box.toWindowY(b);
+    // Over the output's edge SDL scales the whole picture first anyway.
+    if (x0 < 0 || y0 < 0 || x1 > outputWidth() || y1 > outputHeight()) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture.sdl, nullptr, nullptr, &w, &h);
+    const bool oneToOne = std::abs((x1 - x0) - (u1 - u0) * w) < 0.01 && std::abs((y1 - y0) - (v1 - v0) * h) < 0.01;
+    return !oneToOne;
 }
 
 void SdlRenderer::drawStretched(TextureHandle texture) {
@@ -248,6 +312,7 @@ void SdlRenderer::drawStretched(TextureHandle texture) {
         throw;
     }
     _letterbox = stage;
+    _frameKept = false;  // the output shows this picture, not the stage
 }
 
 Image SdlRenderer::readPixels() const {

@@ -4,8 +4,9 @@
 //
 // Triangles go through SDL_RenderGeometry; consecutive draws with the same
 // texture are merged into one call. Textures are uploaded once and their
-// source images kept, so that recoverTextures() can upload them again after
-// SDL reports a lost rendering context; handles stay valid across that.
+// source images kept (or only the means to make them again), so that
+// recoverTextures() can upload them again after SDL reports a lost
+// rendering context; handles stay valid across that.
 //
 // The stage is drawn through a Letterbox: vertices are in stage units and
 // land scaled and centred in the output, with black bars around. width()
@@ -13,6 +14,15 @@
 // ones) images are uploaded with premultiplied alpha, so that scaled edges
 // get no dark fringes; the software renderer blends straight alpha, and
 // transparent pixels there take their visible neighbours' colour instead.
+//
+// The software renderer drawing into a window keeps the last frame in the
+// window's surface, so frames may redraw and present single areas of it
+// (SDL_UpdateWindowSurfaceRects); GPU renderers always draw whole frames.
+// An area is drawn in an offscreen copy of the output and then copied in:
+// SDL scales a picture cut by a clip from where the clip begins, so its
+// texels would land a pixel off the whole frame's. There, a scaled picture
+// is drawn whole (clipped only as a whole frame clips it) and the rest
+// clipped to the area, which gives the area exactly the whole frame's pixels.
 
 #include <SDL.h>
 
@@ -37,10 +47,15 @@ public:
     // Throws std::invalid_argument for an image whose pixels do not match its
     // size, std::runtime_error when the GPU refuses the texture (too large).
     TextureHandle createTexture(std::shared_ptr<const Image> image) override;
+    // Keeps `reload` instead of the image.
+    TextureHandle createTexture(std::shared_ptr<const Image> image, const ImageSource& reload) override;
     void destroyTexture(TextureHandle texture) override;
     int width() const override { return _letterbox.stageWidth; }
     int height() const override { return _letterbox.stageHeight; }
     void beginFrame(Color clear) override;
+    void beginFrame(Color clear, const Rectangle& area) override;
+    bool keepsLastFrame() const override { return _redrawsAreas && _frameKept; }
+    void forgetLastFrame() override { _frameKept = false; }
     // Throws std::invalid_argument for an unknown texture or an index outside
     // `vertices`, std::logic_error outside a frame. Empty `indices` take the
     // vertices in order, three per triangle.
@@ -49,7 +64,14 @@ public:
     void endFrame() override;
     int drawCallsLastFrame() const override { return _drawCallsLastFrame; }
 
-    void setLetterbox(const Letterbox& letterbox) { _letterbox = letterbox; }
+    void setLetterbox(const Letterbox& letterbox) {
+        if (!(letterbox == _letterbox)) _frameKept = false;
+        _letterbox = letterbox;
+    }
+    // Whether frames may redraw single areas: on by itself for the software
+    // renderer of a window; a surface's renderer (tests) may turn it on.
+    void setRedrawsAreas(bool on) { _redrawsAreas = on; }
+    bool redrawsAreas() const { return _redrawsAreas; }
     const Letterbox& letterbox() const { return _letterbox; }
     int outputWidth() const;
     int outputHeight() const;
@@ -74,16 +96,29 @@ public:
 
 private:
     struct Texture {
-        std::shared_ptr<const Image> image;
+        std::shared_ptr<const Image> image;  // null once uploaded when reload can make it
+        ImageSource reload;
         SDL_Texture* sdl = nullptr;  // null for an empty image
     };
     void upload(Texture& texture);
     void flush();
+    void startFrame();
+    SDL_Rect stageRect() const;
+    // In an area frame: a textured draw that SDL would scale with a clip
+    // cutting it (inside the output, not drawn 1:1).
+    bool cutWouldShift(const Texture& texture, std::span<const Vertex> vertices) const;
+    void clipBatch();
 
     SDL_Renderer* _renderer;
     bool _premultiply = false;
     SDL_BlendMode _textureBlend = SDL_BLENDMODE_BLEND;
     bool _presents = false;
+    bool _redrawsAreas = false;
+    bool _frameKept = false;
+    bool _areaFrame = false;
+    SDL_Rect _area{};  // output pixels of an area frame
+    SDL_Texture* _scratch = nullptr;  // the offscreen output of area frames
+    bool _batchWhole = false;         // the batch is of scaled pictures drawn whole
     Letterbox _letterbox;
     std::map<TextureHandle, Texture> _textures;
     TextureHandle _nextHandle = 1;

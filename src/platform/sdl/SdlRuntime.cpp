@@ -1,14 +1,81 @@
 #include "platform/sdl/SdlRuntime.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <stdexcept>
 
 #include "platform/sdl/SdlAudio.h"
 #include "platform/time/TimeSources.h"
 
 namespace platform {
+
+namespace {
+
+// MAHJONG_TRACE_FRAMES=1 writes one line to stderr when the start-up image or
+// a frame has been presented and when a press or release arrives, with the
+// steady clock's milliseconds, so that a tool outside the process can time
+// start-up and taps against the same clock. Off, it costs one test.
+bool tracesFrames() {
+    static const bool on = [] {
+        const char* v = std::getenv("MAHJONG_TRACE_FRAMES");
+        return v && *v && *v != '0';
+    }();
+    return on;
+}
+
+void traceLine(const char* what, int n) {
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "mahjong-trace %s %d %.3f\n", what, n, ms);
+}
+
+bool isSoftwareGl(const char* name) {
+    if (!name) return false;
+    const std::string text(name);
+    return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
+           text.find("swrast") != std::string::npos;
+}
+
+// The choice the options and the environment make, Automatic where neither
+// chooses.
+RendererChoice askedRenderer(RendererChoice choice) {
+    if (choice == RendererChoice::Automatic) {
+        const char* asked = std::getenv("MAHJONG_RENDERER");
+        if (asked && std::string(asked) == "software") choice = RendererChoice::Software;
+        if (asked && std::string(asked) == "gpu") choice = RendererChoice::Gpu;
+        const char* sdlAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (sdlAsked && std::string(sdlAsked) == "software") choice = RendererChoice::Software;
+    }
+    return choice;
+}
+
+// Whether, choosing automatically, a GPU renderer is worth trying, decided
+// without loading any GL library (that alone costs a software GL tens of
+// megabytes and a tenth of a second).
+bool mayHaveGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    const char* always = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (always && *always && std::string(always) != "0") return false;
+    if (isSoftwareGl(std::getenv("GALLIUM_DRIVER"))) return false;
+    // No GPU device: whatever GL there is rasterises on the CPU.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;  // phones, the web (WebGL is the only path) and other desktops
+#endif
+}
+
+}  // namespace
 
 SdlRuntime::SdlVideo::SdlVideo() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
@@ -24,14 +91,39 @@ SdlRuntime::SdlVideo::SdlVideo() {
 SdlRuntime::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
 SdlRuntime::SdlRuntime(SdlRuntimeOptions options)
-    : _timers(systemTimerQueue()), _audio(SdlAudio::open()), _audioInstalled(_audio),
+    : _timers(systemTimerQueue()),
       _notifications([this] {
           SDL_Event wake{};
           wake.type = _wakeEvent;
           SDL_PushEvent(&wake);
       }) {
     _wakeEvent = SDL_RegisterEvents(1);
+    const RendererChoice choice = askedRenderer(options.renderer);
+    const bool gpu = choice == RendererChoice::Gpu || (choice == RendererChoice::Automatic && mayHaveGpu());
+    if (!createWindow(options, gpu, choice == RendererChoice::Automatic) && !createWindow(options, false, false)) {
+        throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    }
+    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer);
+    _frames = std::make_unique<FrameDriver>(*_renderer, _timers);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    _router = std::make_unique<SdlEventRouter>(
+        *_frames, *_renderer, _window,
+        options.stageFollowsWindow ? SdlEventRouter::StageMode::FollowWindow : SdlEventRouter::StageMode::Letterbox,
+        w, h);
+    _frames->start();
+}
+
+bool SdlRuntime::createWindow(const SdlRuntimeOptions& options, bool gpu, bool refuseSoftwareGl) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+#if defined(__linux__) || defined(__EMSCRIPTEN__)
+    // SDL's GPU renderers here are GL ones: a window made without the flag
+    // would be destroyed and made again by SDL_CreateRenderer.
+    if (gpu) flags |= SDL_WINDOW_OPENGL;
+#endif
+    // Without this SDL probes for a GL context to decide how to back the
+    // window's surface, loading the GL libraries the software path avoids.
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = options.width, h = options.height;
     if (options.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN;
@@ -42,20 +134,24 @@ SdlRuntime::SdlRuntime(SdlRuntimeOptions options)
     }
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!_window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-    if (!_sdlRenderer) _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_sdlRenderer) {
-        SDL_DestroyWindow(_window);
-        throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    _sdlRenderer = SDL_CreateRenderer(_window, -1, gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+    bool softwareGl = false;
+    if (_sdlRenderer && gpu && refuseSoftwareGl) {
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(_sdlRenderer, &info);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (info.name && std::string(info.name).find("opengl") != std::string::npos && getString) {
+            softwareGl = isSoftwareGl(reinterpret_cast<const char*>(getString(GL_RENDERER_NAME)));
+        }
     }
-    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer);
-    _frames = std::make_unique<FrameDriver>(*_renderer, _timers);
-    SDL_GetWindowSize(_window, &w, &h);
-    _router = std::make_unique<SdlEventRouter>(
-        *_frames, *_renderer, _window,
-        options.stageFollowsWindow ? SdlEventRouter::StageMode::FollowWindow : SdlEventRouter::StageMode::Letterbox,
-        w, h);
-    _frames->start();
+    if (_sdlRenderer && !softwareGl) return true;
+    if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
+    SDL_DestroyWindow(_window);
+    _sdlRenderer = nullptr;
+    _window = nullptr;
+    return false;
 }
 
 SdlRuntime::~SdlRuntime() {
@@ -66,10 +162,18 @@ SdlRuntime::~SdlRuntime() {
     SDL_DestroyWindow(_window);
 }
 
+void SdlRuntime::startAudio() {
+    if (_audio) return;
+    _audio = SdlAudio::open();
+    _audioInstalled = std::make_unique<ScopedAudioBackend>(_audio);
+}
+
 void SdlRuntime::showStartupImage(std::shared_ptr<const Image> image) {
     if (_startup) _renderer->destroyTexture(_startup);
     _startup = _renderer->createTexture(std::move(image));
     _renderer->drawStretched(_startup);
+    if (tracesFrames()) traceLine("loading", 0);
+    startAudio();
 }
 
 void SdlRuntime::quit() {
@@ -78,6 +182,12 @@ void SdlRuntime::quit() {
 }
 
 bool SdlRuntime::handle(const SDL_Event& e) {
+    _touched = _touched || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERDOWN ||
+               e.type == SDL_FINGERUP || e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION;
+    if (tracesFrames() && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERDOWN ||
+                           e.type == SDL_FINGERUP)) {
+        traceLine(e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN ? "press" : "release", 0);
+    }
     if (e.type == SDL_WINDOWEVENT && _startup && _frames->framesRendered() == 0 &&
         (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
         if (!_router->handle(e)) return false;
@@ -89,13 +199,27 @@ bool SdlRuntime::handle(const SDL_Event& e) {
 
 void SdlRuntime::afterWork() {
     _frames->sceneMayHaveChanged();
+    // What a touch changed shows at once; start-up and timers keep the
+    // frame rhythm (the stage is built over several notifications).
+    if (_touched) _frames->drawResumedFrameNow();
+    _touched = false;
+    if (tracesFrames() && _frames->framesRendered() != _tracedFrames) {
+        _tracedFrames = _frames->framesRendered();
+        traceLine("frame", _tracedFrames);
+    }
     if (_startup && _frames->framesRendered() > 0) {
         _renderer->destroyTexture(_startup);
         _startup = 0;
+#if defined(__GLIBC__)
+        // Start-up's temporary buffers (the images before upload, the
+        // layout document) go back to the system instead of idling in the heap.
+        malloc_trim(0);
+#endif
     }
 }
 
 bool SdlRuntime::runOnce() {
+    startAudio();
     SDL_Event e;
     bool events = false;
     while (SDL_PollEvent(&e)) {

@@ -31,6 +31,14 @@
 
 namespace platform {
 
+// Which SDL renderer draws the window. Automatic takes the GPU's, except
+// where the only GL is a software rasteriser (Mesa's llvmpipe, softpipe,
+// swrast: no GPU device, Xvfb, a virtual machine), where SDL's own software
+// renderer drawing straight into the window costs a fraction of the CPU and
+// memory and can redraw only what changed. MAHJONG_RENDERER=software or
+// =gpu chooses for Automatic.
+enum class RendererChoice { Automatic, Software, Gpu };
+
 struct SdlRuntimeOptions {
     std::string title = "Mahjong";
     // The desktop window's first size; phones and tablets use the screen's.
@@ -47,6 +55,7 @@ struct SdlRuntimeOptions {
 #else
     bool stageFollowsWindow = fullScreen;
 #endif
+    RendererChoice renderer = RendererChoice::Automatic;
 };
 
 class SdlRuntime final : public Runtime {
@@ -83,7 +92,10 @@ public:
 
     SDL_Window* window() const { return _window; }
     SdlRenderer& sdlRenderer() { return *_renderer; }
-    AudioBackend& audio() { return *_audio; }
+    AudioBackend& audio() {
+        startAudio();
+        return *_audio;
+    }
     int framesRendered() const { return _frames->framesRendered(); }
 
 private:
@@ -93,6 +105,10 @@ private:
     };
     bool handle(const SDL_Event& event);
     void afterWork();
+    // Makes _window and _sdlRenderer; false when no renderer could be made
+    // or, if refused, a GPU renderer turned out to be a software rasteriser
+    // (both are then gone again).
+    bool createWindow(const SdlRuntimeOptions& options, bool gpu, bool refuseSoftwareGl);
 
     SdlVideo _sdl;
     Uint32 _wakeEvent = 0;
@@ -102,10 +118,15 @@ private:
     std::shared_ptr<TimerQueue> _timers;
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<SdlEventRouter> _router;
+    // Opened after the start-up image is shown (or when first needed): the
+    // first picture does not wait for the sound device.
+    void startAudio();
     std::shared_ptr<AudioBackend> _audio;
-    ScopedAudioBackend _audioInstalled;
+    std::unique_ptr<ScopedAudioBackend> _audioInstalled;
     NotificationQueue _notifications;
     TextureHandle _startup = 0;
+    int _tracedFrames = 0;
+    bool _touched = false;
     std::atomic<bool> _quit = false;
 };
 

@@ -32,9 +32,13 @@ std::uint64_t littleEndian(std::span<const std::uint8_t> b, std::size_t at, int 
     return v;
 }
 
-// The size a PNG declares in its header chunk.
+// The size an embedded image declares: a packed image in its header, a PNG
+// in its header chunk.
 Size pngSize(std::span<const std::uint8_t> png) {
     static constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (png.size() >= 12 && std::string_view(reinterpret_cast<const char*>(png.data()), 4) == "MJPK") {
+        return {int(littleEndian(png, 4, 4)), int(littleEndian(png, 8, 4))};
+    }
     if (png.size() < 24 || !std::equal(std::begin(signature), std::end(signature), png.begin()) ||
         std::string_view(reinterpret_cast<const char*>(png.data()) + 12, 4) != "IHDR") {
         ADD_FAILURE() << "not a PNG";

@@ -1,0 +1,99 @@
+#include "platform/display/DrawList.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+bool meets(const Rectangle& a, const Rectangle& b) {
+    return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+}
+
+}  // namespace
+
+void DrawList::clear() {
+    _draws.clear();
+    _vertices.clear();
+    _indices.clear();
+    _index.clear();
+}
+
+void DrawList::add(const void* owner, int ordinal, TextureHandle texture, std::span<const Vertex> vertices,
+                   std::span<const int> indices) {
+    if (vertices.empty()) return;
+    double l = std::numeric_limits<double>::max(), t = l, r = std::numeric_limits<double>::lowest(), b = r;
+    for (const Vertex& v : vertices) {
+        l = std::min(l, double(v.x)), t = std::min(t, double(v.y));
+        r = std::max(r, double(v.x)), b = std::max(b, double(v.y));
+    }
+    _draws.push_back({owner, ordinal, texture, int(_vertices.size()), int(vertices.size()), int(_indices.size()),
+                      int(indices.size()), {l, t, r - l, b - t}});
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    _indices.insert(_indices.end(), indices.begin(), indices.end());
+}
+
+void DrawList::send(Renderer& renderer, const Draw& d) const {
+    renderer.drawTriangles(d.texture, std::span(_vertices).subspan(d.firstVertex, d.vertexCount),
+                           std::span(_indices).subspan(d.firstIndex, d.indexCount));
+}
+
+void DrawList::replay(Renderer& renderer) const {
+    for (const Draw& d : _draws) send(renderer, d);
+}
+
+void DrawList::replay(Renderer& renderer, const Rectangle& area) const {
+    for (const Draw& d : _draws) {
+        if (meets(d.bounds, area)) send(renderer, d);
+    }
+}
+
+bool DrawList::sameDraw(const Draw& mine, const DrawList& other, const Draw& theirs) const {
+    static_assert(std::has_unique_object_representations_v<Color>);
+    if (mine.texture != theirs.texture || mine.vertexCount != theirs.vertexCount ||
+        mine.indexCount != theirs.indexCount) {
+        return false;
+    }
+    for (int i = 0; i < mine.vertexCount; ++i) {
+        const Vertex& a = _vertices[mine.firstVertex + i];
+        const Vertex& b = other._vertices[theirs.firstVertex + i];
+        if (a.x != b.x || a.y != b.y || a.u != b.u || a.v != b.v || !(a.color == b.color)) return false;
+    }
+    return std::equal(_indices.begin() + mine.firstIndex, _indices.begin() + mine.firstIndex + mine.indexCount,
+                      other._indices.begin() + theirs.firstIndex);
+}
+
+std::vector<Rectangle> DrawList::changedAreas(const DrawList& before) const {
+    before._index.clear();
+    for (int i = 0; i < before.size(); ++i) before._index.emplace(Key{before._draws[i].owner, before._draws[i].ordinal}, i);
+    std::vector<Rectangle> areas;
+    std::vector<bool> matched(before._draws.size(), false);
+    // A draw counts as unchanged only if it is drawn alike, right after the
+    // draw it followed before (nothing was put between them or taken away),
+    // and after every unchanged draw it followed before: then whatever
+    // covers a pixel outside the changed areas is drawn there as before, in
+    // the same order.
+    int previousThere = -1, highestUnchanged = -1;
+    for (const Draw& d : _draws) {
+        auto it = before._index.find(Key{d.owner, d.ordinal});
+        int there = it == before._index.end() ? -1 : it->second;
+        if (there >= 0) matched[there] = true;
+        bool same = there >= 0 && there == previousThere + 1 && there > highestUnchanged &&
+                    sameDraw(d, before, before._draws[there]);
+        if (same) {
+            highestUnchanged = there;
+        } else {
+            areas.push_back(d.bounds);
+            if (there >= 0) areas.push_back(before._draws[there].bounds);
+        }
+        previousThere = there;
+    }
+    for (size_t i = 0; i < matched.size(); ++i) {
+        if (!matched[i]) areas.push_back(before._draws[i].bounds);
+    }
+    return areas;
+}
+
+}  // namespace platform

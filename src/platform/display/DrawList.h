@@ -1,0 +1,63 @@
+#pragma once
+// The draws of one frame as the painter made them: texture, render-target
+// vertices and indices, each tagged with the display object that drew it.
+// The stage records a frame first and then replays it, whole or only
+// where it differs from the frame before: comparing two lists finds the
+// areas that changed (an object drawn differently, moved, restyled, added
+// or removed, or drawn in another order), old and new places alike.
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/geom/Rectangle.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+class DrawList {
+public:
+    void clear();
+    // `owner` and `ordinal` (its n-th draw) tell draws apart across frames.
+    void add(const void* owner, int ordinal, TextureHandle texture, std::span<const Vertex> vertices,
+             std::span<const int> indices);
+    int size() const { return static_cast<int>(_draws.size()); }
+
+    // Sends every draw to `renderer` (inside its frame); with `area`, only
+    // those whose bounds meet it.
+    void replay(Renderer& renderer) const;
+    void replay(Renderer& renderer, const Rectangle& area) const;
+
+    // Where this frame differs from `before`: the bounds of every draw that
+    // changed, came or went, both where it was and where it is.
+    std::vector<Rectangle> changedAreas(const DrawList& before) const;
+
+private:
+    struct Draw {
+        const void* owner;
+        int ordinal;
+        TextureHandle texture;
+        int firstVertex, vertexCount, firstIndex, indexCount;
+        Rectangle bounds;
+    };
+    struct Key {
+        const void* owner;
+        int ordinal;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.owner) ^ (std::size_t(k.ordinal) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    bool sameDraw(const Draw& mine, const DrawList& other, const Draw& theirs) const;
+    void send(Renderer& renderer, const Draw& draw) const;
+
+    std::vector<Draw> _draws;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _indices;
+    mutable std::unordered_map<Key, int, KeyHash> _index;  // key → draw, made when compared against
+};
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+// Frames that redraw only what changed, through the real software renderer:
+// after every kind of change the picture must equal a whole frame of the
+// same stage, pixel for pixel, while redrawing less than the whole.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "DisplayFixtures.h"
+#include "platform/display/Picture.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/TextField.h"
+#include "platform/sdl/SdlRenderer.h"
+
+using namespace platform;
+
+namespace {
+
+// A texture whose every pixel differs, so any misplaced sampling shows.
+std::shared_ptr<Texture> patterned(int w, int h) {
+    auto image = std::make_shared<Image>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image->setPixel(x, y, {std::uint8_t(x * 7), std::uint8_t(y * 5), 90, 255});
+    return Texture::fromImage(image);
+}
+
+class SurfaceRenderer {
+public:
+    SurfaceRenderer(int w, int h) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (_surface) _sdl = SDL_CreateSoftwareRenderer(_surface);
+        if (!_sdl) throw std::runtime_error(SDL_GetError());
+        renderer = std::make_unique<SdlRenderer>(_sdl);
+        renderer->setRedrawsAreas(true);
+    }
+    ~SurfaceRenderer() {
+        renderer.reset();
+        SDL_DestroyRenderer(_sdl);
+        SDL_FreeSurface(_surface);
+    }
+    std::unique_ptr<SdlRenderer> renderer;
+
+private:
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _sdl = nullptr;
+};
+
+bool samePixels(const Image& a, const Image& b) { return a.width == b.width && a.height == b.height && a.rgba == b.rgba; }
+
+}  // namespace
+
+TEST(PartialFrameTest, EveryKindOfChangeRedrawsOnlyItsAreasAndLooksLikeAWholeFrame) {
+    SurfaceRenderer output(320, 240);
+    SdlRenderer& renderer = *output.renderer;
+    auto stage = std::make_shared<Stage>(320, 240, Color::rgb(0x204060));
+    // Scaled, hanging over the stage's edges, and cut by every changed area.
+    auto back = std::make_shared<Picture>(patterned(300, 200));
+    back->setScale(1.37);
+    back->setPosition(-23.3, -17.6);
+    auto scaled = std::make_shared<Picture>(patterned(40, 40));
+    scaled->setScale(0.73);
+    scaled->setPosition(100.4, 60.2);
+    auto a = std::make_shared<Picture>(patterned(40, 30));
+    a->setPosition(20, 20);
+    auto b = std::make_shared<Picture>(test::solidTexture(30, 30, {250, 10, 10, 200}));
+    b->setPosition(40, 30);
+    auto panel = std::make_shared<Scale9Image>(patterned(18, 18), Rectangle{4, 4, 10, 10});
+    panel->setPosition(150, 100);
+    panel->setSize(90, 50);
+    auto text = std::make_shared<TextField>(120, 30, "12:34", "NoSuchFont", 24, Color::rgb(0xffffff));
+    text->setPosition(180, 10);
+    for (auto o : std::initializer_list<std::shared_ptr<DisplayObject>>{back, scaled, a, b, panel, text}) stage->addChild(o);
+    stage->render(renderer);
+
+    auto c = std::make_shared<Picture>(patterned(25, 25));
+    c->setPosition(100, 150);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"a text changes", [&] { text->setText("12:35"); }},
+        {"a small picture changes over part of a scaled one", [&] { c->setPosition(110, 70), stage->addChild(c); }},
+        {"it goes again", [&] { stage->removeChild(*c), c->setPosition(100, 150); }},
+        {"a picture moves under another", [&] { a->setPosition(33.5, 27.25); }},
+        {"a picture fades", [&] { b->setAlpha(0.4); }},
+        {"a picture turns", [&] { b->setRotation(0.3); }},
+        {"a nine-slice grows", [&] { panel->setSize(110, 60); }},
+        {"an object is added", [&] { stage->addChild(c); }},
+        {"two overlapping objects swap places", [&] { stage->setChildIndex(*b, 1); }},
+        {"an object is hidden", [&] { panel->setVisible(false); }},
+        {"an object is removed", [&] { stage->removeChild(*c); }},
+        {"two far apart change at once", [&] { a->setAlpha(0.5), text->setText("00:00"); }},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        stage->render(renderer);
+        ASSERT_FALSE(stage->lastRedrawnAreas().empty());
+        double redrawn = 0;
+        for (const Rectangle& r : stage->lastRedrawnAreas()) redrawn += r.width * r.height;
+        EXPECT_LT(redrawn, 0.5 * 320 * 240);
+        Image partial = renderer.readPixels();
+        renderer.forgetLastFrame();
+        stage->markChanged();
+        stage->render(renderer);
+        EXPECT_TRUE(samePixels(partial, renderer.readPixels()));
+    }
+    stage->markChanged();
+    stage->render(renderer);
+    EXPECT_TRUE(stage->lastRedrawnAreas().empty()) << "nothing differed, nothing is drawn";
+}
+
+TEST(PartialFrameTest, RenderersWithoutAKeptFrameAlwaysDrawWholeFrames) {
+    test::RecordingRenderer renderer;
+    renderer.w = 200, renderer.h = 100;
+    auto stage = std::make_shared<Stage>(200, 100);
+    auto a = std::make_shared<Picture>(test::solidTexture(10, 10));
+    stage->addChild(a);
+    stage->render(renderer);
+    a->setX(50);
+    stage->render(renderer);
+    ASSERT_EQ(stage->lastRedrawnAreas().size(), 1u);
+    EXPECT_EQ(stage->lastRedrawnAreas()[0], (Rectangle{0, 0, 200, 100}));
+    EXPECT_EQ(renderer.draws.size(), 1u);
+}
