@@ -330,7 +330,7 @@ TEST(DefaultLocalStorage, FlushWritesMapsChangedInPlaceAndLeavingTheForegroundFl
     auto& s = openStore();
     s.save("stats", fw::Value::map());
     (*s.read("stats").asMap())["games"] = 3;
-    platform::AppLifecycle::instance().setActive(false);
+    platform::AppLifecycle::getInstance().setActive(false);
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(storeFile()))["stats"]["games"], 3);
     (*s.read("stats").asMap())["games"] = 4;
     s.flush();
