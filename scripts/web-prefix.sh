@@ -134,12 +134,14 @@ mahjong_web_prefix() {
     printf '#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n' >stb.c
     emcc -O2 -I"$prefix/include/stb" -c stb.c -o stb.o
     emar rcs "$prefix/lib/libstb.a" stb.o
-    # The packed images' decompressor: one C file, no build system needed.
+    # The packed images' compressor (a build-time tool) and decompressor:
+    # two C files, no build system needed.
     local lz4
     lz4=$(find "$work/lz4" -mindepth 1 -maxdepth 1 -type d | head -n 1)
-    cp "$lz4/lib/lz4.h" "$prefix/include/"
+    cp "$lz4/lib/lz4.h" "$lz4/lib/lz4hc.h" "$prefix/include/"
     emcc -O2 -c "$lz4/lib/lz4.c" -o lz4.o
-    emar rcs "$prefix/lib/liblz4.a" lz4.o
+    emcc -O2 -c "$lz4/lib/lz4hc.c" -o lz4hc.o
+    emar rcs "$prefix/lib/liblz4.a" lz4.o lz4hc.o
   ) || { echo "Building the web prefix failed (work folder: $work)" >&2; rm -rf "$prefix"; return 1; }
   rm -rf "$work"
   touch "$prefix/.complete"
