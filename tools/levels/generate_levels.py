@@ -260,6 +260,11 @@ def render_overview(path, chosen):
     position = {n: i + 1 for i, n in enumerate(catalogue.NORMAL_ORDER)}
     overview = [(f"{position[n]}", chosen[n][1]) for n in catalogue.NORMAL_ORDER]
     contact_sheet.render(path, overview, columns=20, cell_w=150, cell_h=115)
+    try:
+        from PIL import Image
+        Image.open(path).convert("RGB").quantize(64, dither=Image.Dither.NONE).save(path, optimize=True)
+    except ImportError:
+        pass
     print("wrote", path)
 
 

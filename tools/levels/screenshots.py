@@ -4,7 +4,9 @@ script driver: NORMAL level 1, CHASE level 1 and NORMAL level 300 (256 tiles).
 
     screenshots.py [--game build/bin/mahjong] [--out docs/images]
 
-Standard library only; the game runs headless on a data folder of its own.
+The game runs headless on a data folder of its own. The pictures are kept
+as 256-colour PNGs (Debian's python3-pil, hence /usr/bin/python3) so the
+documentation stays small.
 """
 
 import argparse
@@ -52,6 +54,11 @@ class Game:
         self.process.wait(timeout=30)
 
 
+def small(path):
+    from PIL import Image
+    Image.open(path).convert("RGB").quantize(256, dither=Image.Dither.NONE).save(path, optimize=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "bin", "mahjong"))
@@ -64,8 +71,10 @@ def main():
         for name, mode, page, button in (("level-normal-1", "normal", 1, 1), ("level-chase-1", "chase", 1, 1),
                                          ("level-normal-300", "normal", 50, 6)):
             game.start(mode, page, button)
-            game.ok("screenshot " + os.path.join(args.out, name + ".png"))
-            print("wrote", os.path.join(args.out, name + ".png"))
+            path = os.path.join(args.out, name + ".png")
+            game.ok("screenshot " + path)
+            small(path)
+            print("wrote", path)
             game.leave()
         game.quit()
 
