@@ -1,34 +1,35 @@
-// The board rules on a 256-tile layout: what runs on every tap (retest,
-// move test) and on every re-deal, which repeats until a move exists.
+// The board model (MahjongBoard, the code the game runs) on 256-tile
+// layouts: what runs on every tap (a pair removed, retests, the move test)
+// and on every deal, which repeats until a move exists.
 //   build/bin/bench_board --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
 
-#include "mahjong/controller/helper/MahjongBoardHelper.h"
+#include "mahjong/board/MahjongBoard.h"
 #include "mahjong/controller/helper/MahjongRedeal.h"
 
 namespace {
 
 using mj::MahjongLayoutDetail;
 
-// Five layers over a 16 x 24 cell grid, each shifted by half a tile against
-// the one beneath: 96 + 70 + 48 + 30 + 12 = 256 tiles.
-std::string layout256() {
-    struct Block {
-        int firstRow, firstColumn, tileRows, tileColumns;
-    };
-    const Block blocks[] = {{0, 0, 8, 12}, {1, 1, 7, 10}, {2, 4, 6, 8}, {3, 7, 5, 6}, {5, 10, 3, 4}};
-    std::vector<MahjongLayoutDetail::Layer> layers(
-        5, MahjongLayoutDetail::Layer(16, MahjongLayoutDetail::Row(24, std::string(MahjongLayoutDetail::EMPTY))));
-    MahjongLayoutDetail grid(std::move(layers));
-    for (int l = 0; l < 5; ++l) {
-        const Block& b = blocks[l];
+struct Block {
+    int layer, firstRow, firstColumn, tileRows, tileColumns;
+};
+
+std::string layoutText(int layers, int rows, int columns, std::initializer_list<Block> blocks) {
+    std::vector<MahjongLayoutDetail::Layer> shape(
+        static_cast<std::size_t>(layers),
+        MahjongLayoutDetail::Layer(static_cast<std::size_t>(rows),
+                                   MahjongLayoutDetail::Row(static_cast<std::size_t>(columns),
+                                                            std::string(MahjongLayoutDetail::EMPTY))));
+    MahjongLayoutDetail grid(std::move(shape));
+    for (const Block& b : blocks) {
         for (int i = 0; i < b.tileRows; ++i)
-            for (int j = 0; j < b.tileColumns; ++j) grid.writeFootprintCodes(l, b.firstRow + 2 * i, b.firstColumn + 2 * j);
+            for (int j = 0; j < b.tileColumns; ++j)
+                grid.writeFootprintCodes(b.layer, b.firstRow + 2 * i, b.firstColumn + 2 * j);
     }
     std::string text;
     for (int l = 0; l < grid.layerCount(); ++l) {
@@ -44,112 +45,121 @@ std::string layout256() {
     return text;
 }
 
-class FlagStore : public mj::MahjongTileStore {
-public:
-    bool isTileEnabled(std::string_view id) const override { return _flags.find(id)->second; }
-    void setTileEnabled(std::string_view id, bool enabled) override { _flags.find(id)->second = enabled; }
-    void add(const std::string& id) { _flags.emplace(id, false); }
-    void clear() { _flags.clear(); }
+// Five layers over a 16 x 24 cell grid, each shifted by half a tile against
+// the one beneath: 96 + 70 + 48 + 30 + 12 = 256 tiles.
+mj::MahjongLevel level256() {
+    return mj::MahjongLevel(layoutText(5, 16, 24, {{0, 0, 0, 8, 12}, {1, 1, 1, 7, 10}, {2, 2, 4, 6, 8},
+                                                   {3, 3, 7, 5, 6}, {4, 5, 10, 3, 4}}),
+                            256);
+}
 
-private:
-    std::map<std::string, bool, std::less<>> _flags;
-};
+// Two rows of 128 tiles side by side: only the four ends are free, so most
+// deals show no move and a level start re-deals many times.
+mj::MahjongLevel fourFree256() { return mj::MahjongLevel(layoutText(1, 4, 256, {{0, 0, 0, 2, 128}}), 256); }
 
-// What the board controller does to the grid, the store and the enabled
-// list, without the views.
-struct Board {
-    mj::MahjongBoardHelper helper;
-    MahjongLayoutDetail grid;
-    FlagStore tiles;
-    mj::MahjongEnabledTiles enabled;
-
-    void place(int face, int l, int r, int c) {
-        mj::MahjongTileId id(face, l, r, c);
-        tiles.add(id.text());
-        grid.writeFootprint(l, r, c, id.text());
-        if (helper.isFree(grid, l, r, c)) {
-            tiles.setTileEnabled(id.text(), true);
-            enabled.push_back(std::move(id));
-        }
-    }
-
-    void build(const std::string& layout, const fw::ArrayUtility::UniformRandom& random) {
-        grid = MahjongLayoutDetail::parse(layout);
-        const auto faces = helper.shuffleTiles(256, std::nullopt, std::nullopt, random);
-        tiles.clear();
-        enabled.clear();
-        std::size_t next = 0;
-        grid.forEachCell([&](int l, int r, int c) {
-            if (grid.read(l, r, c) == MahjongLayoutDetail::ANCHOR) place(faces[next++], l, r, c);
-        });
-    }
-
-    void redeal(const fw::ArrayUtility::UniformRandom& random) {
-        auto grids = mj::MahjongRedeal::redeal(grid, random);
-        tiles.clear();
-        enabled.clear();
-        grid = std::move(grids.codeGrid);
-        grids.idGrid.forEachCell([&](int l, int r, int c) {
-            if (grid.read(l, r, c) == MahjongLayoutDetail::ANCHOR)
-                place(mj::MahjongRedeal::faceAt(grids.idGrid, l, r, c), l, r, c);
-        });
+// A seeded source that counts its draws: every deal draws once per tile.
+struct CountingRandom {
+    std::shared_ptr<std::mt19937> engine = std::make_shared<std::mt19937>(42);
+    std::shared_ptr<long> draws = std::make_shared<long>(0);
+    fw::ArrayUtility::UniformRandom source() const {
+        return [engine = engine, draws = draws] {
+            ++*draws;
+            return std::uniform_real_distribution<double>(0.0, 1.0)(*engine);
+        };
     }
 };
 
-fw::ArrayUtility::UniformRandom seeded() {
-    auto engine = std::make_shared<std::mt19937>(42);
-    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+mj::MahjongBoard started(const mj::MahjongLevel& level) {
+    mj::MahjongBoard board;
+    board.start(level, CountingRandom().source());
+    return board;
 }
 
 void BM_BuildBoard(benchmark::State& state) {
-    const std::string layout = layout256();
-    const auto random = seeded();
-    Board board;
+    const mj::MahjongLevel level = level256();
+    const auto random = CountingRandom().source();
+    const mj::MahjongBoardHelper helper;
+    mj::MahjongBoard board;
     for (auto _ : state) {
-        board.build(layout, random);
-        benchmark::DoNotOptimize(board.enabled.data());
+        board.build(MahjongLayoutDetail::parse(level.levelDetail),
+                    helper.shuffleTiles(256, std::nullopt, std::nullopt, random));
+        benchmark::DoNotOptimize(board.enabledTiles().data());
     }
 }
 BENCHMARK(BM_BuildBoard)->Unit(benchmark::kMicrosecond);
 
-void BM_RetestNeighbours(benchmark::State& state) {
-    Board board;
-    board.build(layout256(), seeded());
-    // A layer-2 tile in the middle: tiles on its left, its right and beneath.
-    const int l = 2, r = 6, c = 10;
-    board.grid.writeFootprint(l, r, c, MahjongLayoutDetail::EMPTY);
+// The level start of the model: parse, deal, place, re-deal until a move.
+// The counter says how many deals a start took on average.
+void BM_StartLevel(benchmark::State& state, const mj::MahjongLevel& level) {
+    CountingRandom random;
+    const auto source = random.source();
+    mj::MahjongBoard board;
     for (auto _ : state) {
-        board.helper.retestNeighbours(board.grid, board.tiles, board.enabled, l, r, c);
-        benchmark::DoNotOptimize(board.enabled.data());
+        board.start(level, source);
+        benchmark::DoNotOptimize(board.enabledTiles().data());
+    }
+    state.counters["deals"] = benchmark::Counter(static_cast<double>(*random.draws) / 256, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_StartLevel, layers, level256())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StartLevel, fourFree, fourFree256())->Unit(benchmark::kMicrosecond);
+
+void BM_RetestNeighbours(benchmark::State& state) {
+    const mj::MahjongBoard board = started(level256());
+    // The shipped rules over copies of the board's grid, records and list;
+    // a layer-2 tile in the middle leaves: tiles on its left, its right and beneath.
+    MahjongLayoutDetail grid = board.layoutDetail();
+    mj::MahjongBoardTiles tiles = board.tiles();
+    mj::MahjongEnabledTiles enabled = board.enabledTiles();
+    const mj::MahjongBoardHelper helper;
+    const int l = 2, r = 6, c = 10;
+    grid.writeFootprint(l, r, c, MahjongLayoutDetail::EMPTY);
+    for (auto _ : state) {
+        helper.retestNeighbours(grid, tiles, enabled, l, r, c);
+        benchmark::DoNotOptimize(enabled.data());
     }
 }
 BENCHMARK(BM_RetestNeighbours)->Unit(benchmark::kNanosecond);
 
+// Two taps removing the hint pair, then undo putting it back.
+void BM_RemovePairAndUndo(benchmark::State& state) {
+    mj::MahjongBoard board = started(level256());
+    const mj::MahjongBoardHelper helper;
+    const mj::MahjongPossibleMove move = helper.nextPossibleMove(board.enabledTiles());
+    for (auto _ : state) {
+        board.select(move.tile1.text());
+        benchmark::DoNotOptimize(board.select(move.tile2.text()));
+        benchmark::DoNotOptimize(board.undo());
+    }
+}
+BENCHMARK(BM_RemovePairAndUndo)->Unit(benchmark::kMicrosecond);
+
 void BM_IsNextMovePossible(benchmark::State& state) {
-    Board board;
-    board.build(layout256(), seeded());
+    const mj::MahjongBoard board = started(level256());
     // Every tile of the board, as if all 256 were free.
-    const auto all = mj::MahjongRedeal::getRemainingTiles(board.grid);
-    for (auto _ : state) benchmark::DoNotOptimize(board.helper.isNextMovePossible(all));
+    const auto all = mj::MahjongRedeal::getRemainingTiles(board.layoutDetail());
+    const mj::MahjongBoardHelper helper;
+    for (auto _ : state) benchmark::DoNotOptimize(helper.isNextMovePossible(all));
 }
 BENCHMARK(BM_IsNextMovePossible)->Unit(benchmark::kNanosecond);
 
 void BM_NextPossibleMove(benchmark::State& state) {
-    Board board;
-    board.build(layout256(), seeded());
-    const auto all = mj::MahjongRedeal::getRemainingTiles(board.grid);
-    for (auto _ : state) benchmark::DoNotOptimize(board.helper.nextPossibleMove(all));
+    const mj::MahjongBoard board = started(level256());
+    const auto all = mj::MahjongRedeal::getRemainingTiles(board.layoutDetail());
+    const mj::MahjongBoardHelper helper;
+    for (auto _ : state) benchmark::DoNotOptimize(helper.nextPossibleMove(all));
 }
 BENCHMARK(BM_NextPossibleMove)->Unit(benchmark::kNanosecond);
 
+// The model's re-deal, repeated until a move shows (on this layout nearly
+// always the first).
 void BM_Redeal(benchmark::State& state) {
-    Board board;
-    const auto random = seeded();
-    board.build(layout256(), random);
+    mj::MahjongBoard board = started(level256());
+    CountingRandom random;
+    const auto source = random.source();
     for (auto _ : state) {
-        board.redeal(random);
-        benchmark::DoNotOptimize(board.enabled.data());
+        benchmark::DoNotOptimize(board.redeal(false, source));
     }
+    state.counters["deals"] = benchmark::Counter(static_cast<double>(*random.draws) / 256, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Redeal)->Unit(benchmark::kMicrosecond);
 

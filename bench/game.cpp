@@ -126,7 +126,7 @@ void BM_StartLevelLargest(benchmark::State& state) {
     for (auto _ : state) {
         g.game->resetComponent();
         g.game->startLevel(level);
-        benchmark::DoNotOptimize(g.game->enabledTiles().size());
+        benchmark::DoNotOptimize(g.game->board().enabledTiles().size());
     }
     state.counters["tiles"] = static_cast<double>(g.game->tilesStorage().size());
 }
@@ -139,11 +139,11 @@ void BM_BuildLargestBoard(benchmark::State& state) {
     mj::MahjongBoardHelper helper;
     for (auto _ : state) {
         g.game->resetComponent();
-        g.game->processLayoutDetail(level);
-        g.game->createBoard(helper.shuffleTiles(level.totalNumberOfTiles, level.numberOfTiles, level.numberOfPairs),
+        g.game->createBoard(mj::MahjongLayoutDetail::parse(level.levelDetail),
+                            helper.shuffleTiles(level.totalNumberOfTiles, level.numberOfTiles, level.numberOfPairs),
                             "NORMAL");
-        if (!helper.isNextMovePossible(g.game->enabledTiles())) g.game->shuffle(false);
-        benchmark::DoNotOptimize(g.game->enabledTiles().size());
+        if (!g.game->board().isNextMovePossible()) g.game->shuffle(false);
+        benchmark::DoNotOptimize(g.game->board().enabledTiles().size());
     }
 }
 BENCHMARK(BM_BuildLargestBoard)->Unit(benchmark::kMillisecond);
@@ -156,8 +156,8 @@ void BM_TapRemovingAPair(benchmark::State& state) {
     mj::MahjongBoardHelper helper;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!g.game->history().empty()) g.game->undo();
-        const auto move = helper.nextPossibleMove(g.game->enabledTiles());
+        if (!g.game->board().history().empty()) g.game->undo();
+        const auto move = helper.nextPossibleMove(g.game->board().enabledTiles());
         tap(*g.game->tilesStorage().get(move.tile1.text()));
         const auto second = g.game->tilesStorage().get(move.tile2.text());
         state.ResumeTiming();

@@ -68,6 +68,13 @@ public:
     void touch(platform::TouchPhase phase, float x, float y) override { _stage.touch({1, phase, x, y}); }
     void screenshot(const std::filesystem::path&) override {}
     void setActive(bool) override {}
+    void resize(int, int) override {}
+    void key(const std::string&) override {}
+    int windowWidth() const override { return _stage.stageWidth(); }
+    int windowHeight() const override { return _stage.stageHeight(); }
+    platform::Letterbox letterbox() const override {
+        return platform::Letterbox::identity(_stage.stageWidth(), _stage.stageHeight());
+    }
 
 private:
     platform::Stage& _stage;

@@ -4,7 +4,7 @@ MAHJONG_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev
-  libpugixml-dev nlohmann-json3-dev libstb-dev
+  libpugixml-dev nlohmann-json3-dev libstb-dev libdouble-conversion-dev
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   xvfb
   python3

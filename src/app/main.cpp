@@ -3,9 +3,12 @@
 //   mahjong [--data-dir DIR] [--size WxH]
 //   mahjong --headless [--size WxH] [--data-dir DIR] --script FILE
 #include <SDL.h>
+#include <signal.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "app/HeadlessHost.h"
+#include "framework/storage/DefaultLocalStorage.h"
 #include "mahjong/MahjongApplication.h"
 #include "mahjong/ProgramOptions.h"
 #include "mahjong/assets/AssetEmbeds.h"
@@ -24,6 +28,25 @@
 #include "platform/system/PlatformInfo.h"
 
 namespace {
+
+// The signal that asked a headless run to end, or 0.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void requestStop(int signal) { stopSignal = signal; }
+
+// SIGTERM and SIGINT end a scripted run between its steps, with the store
+// flushed. No SA_RESTART: a script read from a pipe stops waiting for input.
+void stopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = requestStop;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+// Whatever changed in place since the last save reaches the disk before the
+// process ends (the window's own quit event is one such end).
+void flushStore() { fw::DefaultLocalStorage::getInstance().flush(); }
 
 void setWindowIcon(SDL_Window* window) {
     auto icon = mj::AssetEmbeds::launcherIcon();
@@ -40,8 +63,9 @@ int playInWindow(const mj::ProgramOptions& options) {
     platform::SdlRuntime runtime({"Mahjong", options.width, options.height});
     setWindowIcon(runtime.window());
     platform::DesktopGamesServices gamesServices;
-    mj::MahjongApplication application(runtime, gamesServices);
+    mj::MahjongApplication application(runtime, gamesServices, {.pauseWhenLeavingForeground = true});
     runtime.run();
+    flushStore();
     return 0;
 }
 
@@ -50,18 +74,32 @@ int runScript(const mj::ProgramOptions& options) {
     // Frames still advance everything; only screenshots draw.
     runtime.setDrawsFrames(false);
     platform::DesktopGamesServices gamesServices;
-    mj::MahjongApplication application(runtime, gamesServices);
+    mj::MahjongApplication application(runtime, gamesServices, {.pauseWhenLeavingForeground = true});
     runtime.processEvents();  // start-up runs here
     if (!application.game() || !application.stage()) throw std::runtime_error("the game did not start");
 
-    app::HeadlessHost host(runtime);
+    // After the runtime's start, which installs handlers of its own.
+    stopOnSignals();
+    app::HeadlessHost host(runtime, [] { return stopSignal != 0; });
     mj::ScriptDriver driver(host, *application.stage(), *application.game());
     if (options.script == "-") {
         driver.run(std::cin, std::cout);
     } else {
+        std::error_code ec;
+        // A folder opens as a stream that reads nothing, which would pass
+        // for an empty script.
+        if (std::filesystem::is_directory(options.script, ec)) {
+            throw std::runtime_error("the script " + options.script + " is a folder, not a file");
+        }
         std::ifstream script(options.script);
         if (!script) throw std::runtime_error("cannot read the script " + options.script);
         driver.run(script, std::cout);
+        if (script.bad()) throw std::runtime_error("cannot read the script " + options.script);
+    }
+    flushStore();
+    if (stopSignal != 0) {
+        std::fprintf(stderr, "mahjong: stopped by signal %d\n", static_cast<int>(stopSignal));
+        return 128 + stopSignal;
     }
     return 0;
 }
@@ -69,6 +107,9 @@ int runScript(const mj::ProgramOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit below the store's size must fail that write (EFBIG),
+    // which the store reports and survives, not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     mj::ProgramOptions options;
     try {
         options = mj::ProgramOptions::parse(std::vector<std::string>(argv + 1, argv + argc));

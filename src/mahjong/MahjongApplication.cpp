@@ -5,12 +5,14 @@
 
 namespace mj {
 
-MahjongApplication::MahjongApplication(platform::Runtime& runtime, platform::GamesServicesExtension& gamesServices)
+MahjongApplication::MahjongApplication(platform::Runtime& runtime, platform::GamesServicesExtension& gamesServices,
+                                       Options options)
     : fw::Application(
           runtime, platform::Rectangle{0, 0, double(runtime.stageWidth()), double(runtime.stageHeight())},
           AssetEmbeds::Loading(), [] { return std::make_shared<GameInitializer>(); }, initialiseMahjongApplication,
           [this](fw::GameInstantiation& root) { initialiseServices(root); }),
-      _gamesServices(gamesServices) {}
+      _gamesServices(gamesServices),
+      _options(options) {}
 
 MahjongApplication::~MahjongApplication() = default;
 
@@ -25,10 +27,21 @@ void MahjongApplication::initialiseMahjongApplication(fw::GameInstantiation&) {
 }
 
 void MahjongApplication::initialiseServices(fw::GameInstantiation& root) {
+    auto& initializer = dynamic_cast<GameInitializer&>(root);
+    fw::GamePlatform& services = initializer.game().gamePlatform();
+    MahjongViews& views = initializer.game().views();
     // The one failure start-up survives: the game then runs without
     // achievements, and the button bar hides its achievements button.
-    _googleGamesServices = fw::GoogleGamesServices::initialise(
-        dynamic_cast<GameInitializer&>(root).game().gamePlatform().achievementPublisher(), _gamesServices);
+    _googleGamesServices = fw::GoogleGamesServices::initialise(services.achievementPublisher(), _gamesServices);
+    if (_gamesServices.isStandIn() && !services.achievementPublisher().hasAchievementsHandler()) {
+        _achievementsPopup = std::make_unique<AchievementsPopupController>(
+            services.achievementPublisher(), services.gameStatisticsProcessor(),
+            initializer.controllers().mahjongGameTimerController(), views.mahjongMainComponent(),
+            views.mahjongGamePopups());
+        services.achievementPublisher().addAchievementsHandler(*_achievementsPopup);
+    }
+    _keyboardShortcuts = std::make_unique<KeyboardShortcuts>(views);
+    if (_options.pauseWhenLeavingForeground) _foregroundPause = std::make_unique<ForegroundPause>(views);
 }
 
 }  // namespace mj

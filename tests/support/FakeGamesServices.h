@@ -22,6 +22,8 @@ public:
     bool gamesServiceCreated = false;
     // Makes createGamesService throw, as a broken extension would.
     bool failToCreate = false;
+    // A desktop-like stand-in: the game shows its own achievements.
+    bool standIn = false;
     std::vector<std::string> requests;
 
     // Queued: the player counts as signed in from the notification's delivery on.
@@ -35,6 +37,7 @@ public:
     std::size_t listenerCount() const { return _listeners.size(); }
 
     bool isSupported() const override { return supported; }
+    bool isStandIn() const override { return standIn; }
     std::string version() const override { return "fake 1.0"; }
     void createGamesService() override;
     bool isSignedIn() const override { return _signedIn; }

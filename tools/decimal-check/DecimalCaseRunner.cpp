@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "framework/math/BigDecimal.h"
 #include "framework/math/MathContext.h"
+#include "platform/text/NumberText.h"
 
 namespace decimal_check {
 
@@ -24,6 +26,16 @@ T parseNumber(const std::string& text, const char* what) {
         throw MalformedCase(std::string("bad ") + what + ": " + text);
     }
     return value;
+}
+
+// Decimal text, or one of the values that have none.
+double doubleArgument(const std::string& text) {
+    if (text == "inf") return std::numeric_limits<double>::infinity();
+    if (text == "-inf") return -std::numeric_limits<double>::infinity();
+    if (text == "nan") return std::numeric_limits<double>::quiet_NaN();
+    auto value = platform::NumberText::parse(text);
+    if (!value) throw MalformedCase("bad double: " + text);
+    return *value;
 }
 
 // A mode by name, or by number to try values that are not modes.
@@ -52,11 +64,6 @@ MathContext parseContext(const std::string& text) {
                        parts.size() == 3 && parseFlag(parts[2]));
 }
 
-std::string shortest(double d) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
-    return std::string(buffer, result.ptr);
-}
 
 struct Op {
     std::size_t minOperands;
@@ -87,7 +94,7 @@ const std::map<std::string, Op, std::less<>>& ops() {
     static const std::map<std::string, Op, std::less<>> table = {
         {"construct", noContext(1, [](const Args& a) { return dec(a[0]).toString(); })},
         {"fromDouble", noContext(1, [](const Args& a) {
-             return BigDecimal(parseNumber<double>(a[0], "double")).toString();
+             return BigDecimal(doubleArgument(a[0])).toString();
          })},
         {"fromInt", noContext(1, [](const Args& a) {
              return BigDecimal(parseNumber<std::int32_t>(a[0], "integer")).toString();
@@ -128,7 +135,7 @@ const std::map<std::string, Op, std::less<>>& ops() {
         {"signum", noContext(1, [](const Args& a) { return std::to_string(dec(a[0]).signum()); })},
         {"scale", noContext(1, [](const Args& a) { return std::to_string(dec(a[0]).scale()); })},
         {"intValueExact", noContext(1, [](const Args& a) { return std::to_string(dec(a[0]).intValueExact()); })},
-        {"numberValue", noContext(1, [](const Args& a) { return shortest(dec(a[0]).numberValue()); })},
+        {"numberValue", noContext(1, [](const Args& a) { return platform::NumberText::shortest(dec(a[0]).numberValue()); })},
         {"canonical", noContext(1, [](const Args& a) { return dec(a[0]).toCanonicalString(); })},
         {"engineering", noContext(1, [](const Args& a) { return dec(a[0]).toEngineeringString(); })},
         {"context", noContext(3, [](const Args& a) {

@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "framework/storage/StoredNumber.h"
+
 namespace fw {
 
 void GameStatisticsProcessor::init(const std::string& storageKey, Storage& storage) {
@@ -18,16 +20,20 @@ void GameStatisticsProcessor::init(const std::string& storageKey, Storage& stora
         stored = storage.read(storageKey);
     }
     _gameStatistics = stored.asMap();
+    _storage = &storage;
+    _storageKey = storageKey;
 }
 
 void GameStatisticsProcessor::addGameStatistic(const std::string& gameStatisticName) {
     if (!_gameStatistics) throw std::logic_error("GameStatisticsProcessor: call init first");
     auto entry = _gameStatistics->try_emplace(gameStatisticName, 0).first;
-    const double count = entry->second.toNumber() + 1;
-    entry->second = count;
-    // A damaged stored count must not turn into an undefined conversion.
-    const auto occurrences = static_cast<std::int32_t>(
-        std::clamp(count, 0.0, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    // A damaged count (not a whole number from 0 up) counts as none; the
+    // count stops at the largest the handlers take.
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t stored = StoredNumber::whole(entry->second, 0, most).value_or(0);
+    const auto occurrences = static_cast<std::int32_t>(std::min<std::int64_t>(stored + 1, most));
+    entry->second = occurrences;
+    _storage->save(_storageKey, Value(_gameStatistics));
     // A snapshot: handlers added or removed by a handler count from the next posting.
     const auto handlers = _handlers;
     for (const auto& handler : handlers) handler->handle(gameStatisticName, occurrences);

@@ -14,9 +14,10 @@ namespace fw {
 // Counts posted statistics in a map kept in the game's store and tells every
 // registered handler the new count.
 //
-// The map is the store's own live map, not a copy: an increment changes the
-// stored map in memory and reaches the device with the store's next write of
-// any key. Handlers are shared with the rule sets that made them, so that one
+// The map is the store's own live map, not a copy. Every posting saves it,
+// so a count posted as a level ends is on the device at once, not only with
+// the next command (a player who quits right after a level would lose it).
+// Handlers are shared with the rule sets that made them, so that one
 // removed in the middle of a posting is still alive for the rest of it.
 class GameStatisticsProcessor : public Singleton<GameStatisticsProcessor> {
 public:
@@ -36,6 +37,8 @@ public:
 
 private:
     bool _initialized = false;
+    Storage* _storage = nullptr;
+    std::string _storageKey;
     std::vector<std::shared_ptr<GameStatisticsHandler>> _handlers;
     MapPtr _gameStatistics;
 };

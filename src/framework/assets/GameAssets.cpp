@@ -1,5 +1,6 @@
 #include "framework/assets/GameAssets.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/assets/TextureUtility.h"
@@ -19,6 +20,15 @@ platform::XmlElement rootOf(const XmlSource& source) {
     return platform::XmlElement(std::move(document), root);
 }
 
+int supportedScale(int wanted, const std::vector<int>& drawn) {
+    if (drawn.empty()) return wanted;
+    int below = 0;
+    for (int scale : drawn) {
+        if (scale <= wanted && scale > below) below = scale;
+    }
+    return below > 0 ? below : *std::min_element(drawn.begin(), drawn.end());
+}
+
 }  // namespace
 
 void GameAssets::init(std::shared_ptr<EmbeddedAssets> embeddedAssets) { _embeddedAssets = std::move(embeddedAssets); }
@@ -31,7 +41,7 @@ const EmbeddedAssets& GameAssets::catalogue() const {
 void GameAssets::setContentScaleFactor(double value) {
     // Atlases only: bitmaps, fonts, sounds and emitters already made stay.
     _textures.clear();
-    _scaleFactor = value < 1.5 ? 1 : 2;
+    _scaleFactor = supportedScale(value < 1.5 ? 1 : 2, catalogue().textureScales());
     for (const GameTexture& entry : catalogue().gameTextures()) {
         if (entry.isFont()) make(entry);
     }

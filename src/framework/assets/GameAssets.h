@@ -29,8 +29,10 @@ public:
     // Keeps the catalogue. Must come before any other call.
     void init(std::shared_ptr<EmbeddedAssets> embeddedAssets);
 
-    // 1 below 1.5, else 2. Releases the atlases (made again, at the new scale,
-    // on their next lookup), then makes the fonts, the sounds and the emitters.
+    // 1 below 1.5, else 2, or the nearest scale below that the catalogue's
+    // images are drawn for (else its smallest). Releases the atlases (made
+    // again, at the new scale, on their next lookup), then makes the fonts,
+    // the sounds and the emitters.
     void setContentScaleFactor(double value);
     int scaleFactor() const { return _scaleFactor; }
 

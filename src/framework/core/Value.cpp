@@ -1,7 +1,8 @@
 #include "framework/core/Value.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/text/NumberText.h"
 
 namespace fw {
 
@@ -11,9 +12,7 @@ std::string formatNumber(double d) {
     if (d == std::trunc(d) && std::fabs(d) < 1e15) {
         return std::to_string(static_cast<long long>(d));
     }
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, d);
-    return std::string(buf, res.ptr);
+    return platform::NumberText::shortest(d);
 }
 
 double Value::toNumber() const {
@@ -21,14 +20,10 @@ double Value::toNumber() const {
     if (isBool()) return asBool() ? 1.0 : 0.0;
     if (isText()) {
         const std::string& s = asText();
-        double d = 0;
-        auto first = s.data();
-        auto last = s.data() + s.size();
-        while (first < last && *first == ' ') ++first;
-        if (first < last && *first == '+') ++first;
-        auto res = std::from_chars(first, last, d);
-        if (res.ec == std::errc() && res.ptr == last) return d;
-        return 0.0;
+        std::string_view text = s;
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+        return platform::NumberText::parse(text).value_or(0.0);
     }
     return 0.0;
 }

@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -15,6 +14,7 @@
 
 #include "framework/math/ArithmeticError.h"
 #include "framework/math/DecimalParts.h"
+#include "platform/text/NumberText.h"
 
 namespace fw {
 
@@ -86,41 +86,6 @@ DecimalParts parseText(std::string_view text) {
     return parts;
 }
 
-// The text ECMAScript gives a finite double: the shortest digits that read
-// back the same, written plainly for magnitudes from 1e-6 up to (not
-// including) 1e21 and in exponent form outside that range.
-std::string ecmaScriptText(double value) {
-    if (value == 0) return "0";
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    std::string out;
-    if (sci.front() == '-') {
-        out = "-";
-        sci.remove_prefix(1);
-    }
-    auto e = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, e)) {
-        if (c != '.') digits += c;
-    }
-    int exponent10 = 0;
-    std::string_view exponentText = sci.substr(e + 1);
-    if (exponentText.front() == '+') exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent10);
-
-    // ECMAScript's k (number of digits) and n (value = 0.digits × 10^n).
-    int k = static_cast<int>(digits.size());
-    int n = exponent10 + 1;
-    if (k <= n && n <= 21) return out + digits + std::string(static_cast<std::size_t>(n - k), '0');
-    if (0 < n && n <= 21) return out + digits.substr(0, static_cast<std::size_t>(n)) + "." + digits.substr(static_cast<std::size_t>(n));
-    if (-6 < n && n <= 0) return out + "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
-    out += digits.substr(0, 1);
-    if (k > 1) out += "." + digits.substr(1);
-    out += n - 1 > 0 ? "e+" : "e";
-    return out + std::to_string(n - 1);
-}
-
 std::string qualifiedKindName(const Value& value) {
     if (value.isBool()) return "bool";
     if (value.isMap()) return "fw::Map";
@@ -188,7 +153,9 @@ BigDecimal::BigDecimal(std::int32_t value) {
 
 BigDecimal::BigDecimal(double value) {
     if (!std::isfinite(value)) throw std::invalid_argument("Infinite or NaN");
-    *this = BigDecimal(std::string_view(ecmaScriptText(value)));
+    // The shortest digits that read back the same, in ECMAScript's form:
+    // plain from 1e-6 up to 1e21, with an exponent outside that range.
+    *this = BigDecimal(std::string_view(platform::NumberText::ecmaScript(value)));
 }
 
 BigDecimal::BigDecimal(const Value& value) {
@@ -308,12 +275,11 @@ BigDecimal BigDecimal::subtract(const BigDecimal& rhs, const MathContext& contex
 BigDecimal BigDecimal::multiply(const BigDecimal& rhs, const MathContext& context) const {
     checkLostDigits(context);
     rhs.checkLostDigits(context);
-    DecimalParts left = parts();
-    DecimalParts right = rhs.parts();
-    if (context.digits() > 0) {
-        left.roundToLength(context.digits(), context.roundingMode());
-        right.roundToLength(context.digits(), context.roundingMode());
-    }
+    // The operands are used whole, only the product is rounded: rounding them
+    // first would lose exactness the context does not ask to lose
+    // (15 x 15 at one digit is 2E+2, not 20 x 20 = 4E+2).
+    const DecimalParts left = parts();
+    const DecimalParts right = rhs.parts();
     DecimalParts product;
     product.sign = left.sign * right.sign;
     product.digits = digits::multiply(left.digits, right.digits);
@@ -359,8 +325,12 @@ BigDecimal BigDecimal::divideBy(const BigDecimal& rhs, const MathContext& contex
     DecimalParts left = parts();
     DecimalParts right = rhs.parts();
     const MathContext::RoundingMode mode = context.roundingMode();
+    // A quotient, as a product, is worked from the whole operands and only
+    // the result is rounded. Integer division and the remainder keep working
+    // from operands rounded to the context, so a quotient too long for it
+    // still overflows.
     std::int64_t precision = context.digits();
-    if (precision > 0) {
+    if (precision > 0 && kind != Division::Quotient) {
         left.roundToLength(precision, mode);
         right.roundToLength(precision, mode);
     }
@@ -582,15 +552,8 @@ double BigDecimal::numberValue() const {
     std::string text = _sign < 0 ? "-" : "";
     for (auto d : _digits) text += static_cast<char>('0' + d);
     text += "e" + std::to_string(_exponent);
-    double value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Beyond the largest double is infinity; below the smallest, zero.
-        bool large = static_cast<std::int64_t>(_digits.size()) + _exponent > 0;
-        value = large ? std::numeric_limits<double>::infinity() : 0.0;
-        if (_sign < 0) value = -value;
-    }
-    return value;
+    // Beyond the largest double this is infinity; below the smallest, zero.
+    return *platform::NumberText::parse(text);
 }
 
 std::string BigDecimal::toString() const {

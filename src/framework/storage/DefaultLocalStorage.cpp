@@ -5,6 +5,7 @@
 #include "framework/core/Trace.h"
 #include "framework/storage/ValueJson.h"
 #include "platform/files/DataDirectory.h"
+#include "platform/loop/AppLifecycle.h"
 
 namespace fw {
 
@@ -14,6 +15,15 @@ void DefaultLocalStorage::init(const std::string& name) {
     _file = std::make_unique<platform::JsonFileStore>(platform::DataDirectory::path(), name);
     // load() gives an object or, for a missing or unreadable file, an empty one.
     _values = std::move(*valueFromJson(_file->load()).asMap());
+    _onDeactivate = platform::AppLifecycle::instance().onDeactivate([this] { flush(); });
+}
+
+void DefaultLocalStorage::flush() {
+    if (_name) writeThrough();
+}
+
+std::optional<std::string> DefaultLocalStorage::readOnlyReason() const {
+    return _file ? _file->readOnlyReason() : std::nullopt;
 }
 
 void DefaultLocalStorage::requireInit() const {
@@ -45,6 +55,8 @@ Value DefaultLocalStorage::read(std::string_view key) const {
 }
 
 void DefaultLocalStorage::writeThrough() {
+    // A store that is never written has said why once, when it was opened.
+    if (_file->readOnlyReason()) return;
     // A failed write keeps every value in memory; the next save writes the
     // whole store again, so nothing is lost while the game goes on.
     if (auto error = _file->write(mapToJson(_values))) {

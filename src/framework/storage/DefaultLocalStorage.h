@@ -7,12 +7,15 @@
 #include "framework/core/Singleton.h"
 #include "framework/storage/Storage.h"
 #include "platform/files/JsonFileStore.h"
+#include "platform/loop/Subscription.h"
 
 namespace fw {
 
 // The process-wide store over the device's local persistent store: one JSON
 // file per named store in the data directory, rewritten whole and atomically
-// on every save.
+// on every save, and once more when the application leaves the foreground
+// (where phones end apps without warning) and at quit (flush), for the maps
+// changed in place since.
 class DefaultLocalStorage : public Storage, public Singleton<DefaultLocalStorage> {
 public:
     static constexpr const char* CLASS_NAME = "DefaultLocalStorage";
@@ -27,6 +30,11 @@ public:
     Value read(std::string_view key) const override;
 
     const std::optional<std::string>& name() const { return _name; }
+    // Writes the whole store now; nothing before init.
+    void flush();
+    // Why this run's store is never written (another instance holds the
+    // data folder, its file cannot be read), or none.
+    std::optional<std::string> readOnlyReason() const;
 
 private:
     void requireInit() const;
@@ -35,6 +43,7 @@ private:
     std::optional<std::string> _name;
     std::unique_ptr<platform::JsonFileStore> _file;
     Map _values;
+    platform::Subscription _onDeactivate;
 };
 
 }  // namespace fw

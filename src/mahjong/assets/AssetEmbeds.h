@@ -25,6 +25,8 @@ public:
     std::vector<fw::GameSound> gameSounds() const override;
     // This game embeds no particle emitters.
     std::vector<fw::GameEmitter> gameEmitters() const override { return {}; }
+    // The art is drawn once, at 1×; a high-density screen scales it up.
+    std::vector<int> textureScales() const override { return {1}; }
     // The catalogue holds nothing of its own: every read decodes afresh.
     void dispose() override {}
 

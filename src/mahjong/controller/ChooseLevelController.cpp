@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongCommands.h"
+#include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/LevelButtons.h"
 
 namespace mj {
@@ -46,15 +47,24 @@ void ChooseLevelController::registerListenerForGuessClick() {
     _mahjongLevelsComponent.registerClickListener(PREVIOUS_PAGE_BUTTON, [this] { turnPage(-1); });
 }
 
+void ChooseLevelController::showWhereThePlayerIs(const LevelPageData& page) {
+    const fw::Value mode = _game.read(MahjongProperty::MODE);
+    _mahjongLevelsComponent.setText(MODE_NAME_TEXT, mode.isText() ? mode.asText() : "");
+    _mahjongLevelsComponent.setText(
+        PAGE_TEXT, "page " + std::to_string(page.currentPage) + " / " + std::to_string(page.numberOfPages));
+}
+
 void ChooseLevelController::getLevel(int pageIndex) {
     const fw::Value answer =
-        _game.process(fw::GameCommand(MahjongCommands::GET_LEVELS, {{"pageIndex", pageIndex}})).get("levelPageData");
+        _game.process(fw::GameCommand(MahjongCommands::GET_LEVELS, {{MahjongCommands::Key::PAGE_INDEX, pageIndex}}))
+            .get(MahjongCommands::Key::LEVEL_PAGE_DATA);
     if (!answer.isObject<LevelPageData>()) return;
     _levelPageData = answer.as<LevelPageData>();
     const LevelPageData& page = *_levelPageData;
 
     _mahjongLevelsComponent.setVisible(PREVIOUS_PAGE_BUTTON, page.currentPage != 1);
     _mahjongLevelsComponent.setVisible(NEXT_PAGE_BUTTON, page.currentPage != page.numberOfPages);
+    showWhereThePlayerIs(page);
 
     const auto face = _mahjongLevelsComponent.texture(LEVEL_BUTTON_TEXTURE);
     const auto emptyStar = _mahjongLevelsComponent.texture(EMPTY_STAR_TEXTURE);

@@ -22,6 +22,9 @@ public:
     static constexpr const char* LEVEL_BUTTON_LOCKED_TEXTURE = "game/screens/levelScreen/LevelButtonLocked";
     static constexpr const char* EMPTY_STAR_TEXTURE = "game/screens/levelScreen/Star-Empty";
     static constexpr const char* FULL_STAR_TEXTURE = "game/screens/levelScreen/Star-Full";
+    // Where the player is: the mode's name, and "page 2 / 67".
+    static constexpr const char* MODE_NAME_TEXT = "levelScreenModeName";
+    static constexpr const char* PAGE_TEXT = "levelScreenPage";
 
     ChooseLevelController(fw::GameEngine& game, MahjongGameController& mahjongGameController,
                           MahjongGameTimerController& mahjongGameTimerController,
@@ -42,6 +45,7 @@ private:
     void chooseLevel(unsigned slot);
     void backToModes();
     void turnPage(int by);
+    void showWhereThePlayerIs(const LevelPageData& page);
 
     fw::GameEngine& _game;
     MahjongGameController& _mahjongGameController;

@@ -29,7 +29,8 @@ void ChooseModeController::registerListenerForGuessClick() {
 }
 
 void ChooseModeController::setMode(std::string_view mode) {
-    const fw::Value answer = _game.process(fw::GameCommand(MahjongCommands::SET_MODE, {{"mode", mode}})).get("mode");
+    using Key = MahjongCommands::Key;
+    const fw::Value answer = _game.process(fw::GameCommand(MahjongCommands::SET_MODE, {{Key::MODE, mode}})).get(Key::MODE);
     if (!answer.isText() || answer.asText().empty()) return;
     _mahjongLevelsComponent.setVisible(true);
     _mahjongModesComponent.setVisible(false);

@@ -1,6 +1,6 @@
 #include "mahjong/controller/GameSmallButtonsController.h"
 
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 
 namespace mj {
 

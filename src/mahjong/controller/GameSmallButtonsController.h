@@ -9,7 +9,7 @@
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
-#include "mahjong/controller/domain/LayoutComponentAccess.h"
+#include "mahjong/view/components/LayoutComponentAccess.h"
 
 namespace mj {
 

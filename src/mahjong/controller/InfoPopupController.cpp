@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 

@@ -5,7 +5,7 @@
 
 #include "framework/engine/GameEngine.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
-#include "mahjong/controller/domain/LayoutComponentAccess.h"
+#include "mahjong/view/components/LayoutComponentAccess.h"
 
 namespace mj {
 

@@ -10,6 +10,11 @@ class LevelCompletedPopupController : private MahjongPopupController {
 public:
     static constexpr const char* POPUP = "levelCompleted";
 
+    // Queues the popup and fills it from a "levelCompleted" result: the
+    // run's time, the record or the new-record banner, the stars, and the
+    // button row laid out for whether a next level exists (-1: none).
+    static void open(LayoutComponentAccess& popups, const fw::Value& result, int nextLevel);
+
     // Registers the popup's buttons at once.
     LevelCompletedPopupController(fw::SoundService& soundService,
                                   MahjongGameTimerController& mahjongGameTimerController,

@@ -16,4 +16,9 @@ LevelFailedPopupController::LevelFailedPopupController(fw::SoundService& soundSe
 
 void LevelFailedPopupController::registerListenerForGuessClick() { registerCommonButtons(POPUP); }
 
+void LevelFailedPopupController::open(fw::GameEngine& game, LayoutComponentAccess& popups, int levelIndex) {
+    popups.addPopupToQueue(POPUP);
+    showPreviousRecord(popups, TEXT_FIELD, levelFailed(game, levelIndex));
+}
+
 }  // namespace mj

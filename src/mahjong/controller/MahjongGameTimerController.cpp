@@ -1,7 +1,7 @@
 #include "mahjong/controller/MahjongGameTimerController.h"
 
 #include "framework/date/ConvertMsToTime.h"
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "framework/engine/GameEngine.h"
-#include "mahjong/controller/domain/LayoutComponentAccess.h"
+#include "mahjong/view/components/LayoutComponentAccess.h"
 #include "platform/time/Timer.h"
 
 namespace mj {

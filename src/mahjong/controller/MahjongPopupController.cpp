@@ -1,6 +1,10 @@
 #include "mahjong/controller/MahjongPopupController.h"
 
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include <cstdint>
+
+#include "framework/date/ConvertMsToTime.h"
+#include "mahjong/view/components/GameScreenNames.h"
+#include "mahjong/model/domain/MahjongCommands.h"
 
 namespace mj {
 
@@ -53,6 +57,27 @@ void MahjongPopupController::registerCommonButtons(const std::string& popup) {
     _mahjongGamePopups.registerClickListener(popup + "InfoButtons", [this] { info(); });
     _mahjongGamePopups.registerClickListener(on, [this, on, off] { sound(on, off); });
     _mahjongGamePopups.registerClickListener(off, [this, on, off] { sound(on, off); });
+}
+
+std::string MahjongPopupController::colonTime(double seconds) {
+    const auto ms = static_cast<std::int64_t>(seconds * 1000);
+    return fw::ConvertMsToTime::getDuration(ms, fw::ConvertMsToTime::SHOW_COLON).string;
+}
+
+std::string MahjongPopupController::bestTimeText(double seconds) { return "Your best time is " + colonTime(seconds); }
+
+void MahjongPopupController::showPreviousRecord(LayoutComponentAccess& popups, const char* textField,
+                                                const fw::Value& result) {
+    const bool hasRecord = result.get(MahjongCommands::Key::PREVIOUS_RECORD_TIME).truthy();
+    if (hasRecord) {
+        popups.setText(textField, bestTimeText(result.get(MahjongCommands::Key::RECORD_TIME).toNumber()));
+    }
+    popups.setVisible(textField, hasRecord);
+}
+
+fw::Value MahjongPopupController::levelFailed(fw::GameEngine& game, int levelIndex) {
+    const fw::GameCommand command(MahjongCommands::LEVEL_FAILED, {{MahjongCommands::Key::LEVEL_INDEX, levelIndex}});
+    return game.process(command).get(MahjongCommands::Key::RESULT);
 }
 
 }  // namespace mj

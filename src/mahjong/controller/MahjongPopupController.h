@@ -6,12 +6,13 @@
 
 #include <string>
 
+#include "framework/engine/GameEngine.h"
 #include "framework/sounds/SoundService.h"
 #include "mahjong/controller/ChooseLevelController.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
-#include "mahjong/controller/domain/LayoutComponentAccess.h"
+#include "mahjong/view/components/LayoutComponentAccess.h"
 
 namespace mj {
 
@@ -36,6 +37,16 @@ protected:
     // Registers restart, back to menu, info and the sound pair under the
     // popup's names: popup + "RestartButtons", and so on.
     void registerCommonButtons(const std::string& popup);
+
+    // Seconds in the colon format, "01:05".
+    static std::string colonTime(double seconds);
+    // "Your best time is " and the time in the colon format.
+    static std::string bestTimeText(double seconds);
+    // Shows the field with the record of a "levelFailed" result when there
+    // is one, otherwise hides it.
+    static void showPreviousRecord(LayoutComponentAccess& popups, const char* textField, const fw::Value& result);
+    // Sends "levelFailed" for the level and answers its result.
+    static fw::Value levelFailed(fw::GameEngine& game, int levelIndex);
 
     fw::SoundService& _soundService;
     MahjongGameTimerController& _mahjongGameTimerController;

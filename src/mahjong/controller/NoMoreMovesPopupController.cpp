@@ -1,9 +1,6 @@
 #include "mahjong/controller/NoMoreMovesPopupController.h"
 
-#include <cstdint>
-
-#include "framework/date/ConvertMsToTime.h"
-#include "mahjong/model/domain/MahjongCommands.h"
+#include "mahjong/controller/LevelFailedPopupController.h"
 
 namespace mj {
 
@@ -35,18 +32,7 @@ void NoMoreMovesPopupController::shuffle() {
 void NoMoreMovesPopupController::giveUp() {
     _mahjongGameTimerController.reset();
     _mahjongGamePopups.removePopupFromQueue(POPUP);
-    _mahjongGamePopups.addPopupToQueue(LEVEL_FAILED_POPUP);
-    const fw::GameCommand levelFailed(MahjongCommands::LEVEL_FAILED,
-                                      {{"levelIndex", _mahjongGameController.currentLevel()}});
-    const fw::Value result = _game.process(levelFailed).get("result");
-    constexpr const char* textField = "levelFailedPopupTextField";
-    const bool hasRecord = result.get("previousRecordTime").truthy();
-    if (hasRecord) {
-        const auto ms = static_cast<std::int64_t>(result.get("recordTime").toNumber() * 1000);
-        const std::string time = fw::ConvertMsToTime::getDuration(ms, fw::ConvertMsToTime::SHOW_COLON).string;
-        _mahjongGamePopups.setText(textField, "Your best time is " + time);
-    }
-    _mahjongGamePopups.setVisible(textField, hasRecord);
+    LevelFailedPopupController::open(_game, _mahjongGamePopups, _mahjongGameController.currentLevel());
 }
 
 }  // namespace mj

@@ -11,7 +11,6 @@ namespace mj {
 class NoMoreMovesPopupController : private MahjongPopupController {
 public:
     static constexpr const char* POPUP = "noMoreMoves";
-    static constexpr const char* LEVEL_FAILED_POPUP = "levelFailedPopup";
 
     // Registers the popup's buttons at once.
     NoMoreMovesPopupController(fw::GameEngine& game, fw::SoundService& soundService,

@@ -16,4 +16,9 @@ NoMoreTimePopupController::NoMoreTimePopupController(fw::SoundService& soundServ
 
 void NoMoreTimePopupController::registerListenerForGuessClick() { registerCommonButtons(POPUP); }
 
+void NoMoreTimePopupController::open(fw::GameEngine& game, LayoutComponentAccess& popups, int levelIndex) {
+    popups.addPopupToQueue(POPUP);
+    showPreviousRecord(popups, TEXT_FIELD, levelFailed(game, levelIndex));
+}
+
 }  // namespace mj

@@ -1,10 +1,13 @@
 #include "mahjong/driver/ScriptCommand.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/text/NumberText.h"
 
 namespace mj {
 
@@ -39,7 +42,7 @@ struct Syntax {
     std::string_view usage;
 };
 
-constexpr std::array<Syntax, 11> COMMANDS = {{
+constexpr std::array<Syntax, 13> COMMANDS = {{
     {"tap", ScriptCommand::Kind::Tap, Syntax::Arguments::Word, "tap NAME"},
     {"tap-tile", ScriptCommand::Kind::TapTile, Syntax::Arguments::Word, "tap-tile ID"},
     {"touch", ScriptCommand::Kind::Touch, Syntax::Arguments::TwoNumbers, "touch X Y"},
@@ -50,20 +53,43 @@ constexpr std::array<Syntax, 11> COMMANDS = {{
     {"screenshot", ScriptCommand::Kind::Screenshot, Syntax::Arguments::Rest, "screenshot FILE"},
     {"deactivate", ScriptCommand::Kind::Deactivate, Syntax::Arguments::None, "deactivate"},
     {"activate", ScriptCommand::Kind::Activate, Syntax::Arguments::None, "activate"},
+    {"resize", ScriptCommand::Kind::Resize, Syntax::Arguments::TwoNumbers, "resize W H"},
+    {"key", ScriptCommand::Kind::Key, Syntax::Arguments::Word, "key NAME"},
     {"quit", ScriptCommand::Kind::Quit, Syntax::Arguments::None, "quit"},
 }};
 
 // A finite decimal number and nothing else.
 std::optional<double> number(std::string_view word) {
-    double value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    auto value = platform::NumberText::parse(word);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
+}
+
+// Whether the bytes are UTF-8: every answer echoes parts of its line, and
+// an answer must be valid JSON text.
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > s.size()) return false;
+        std::uint32_t code = length == 1 ? c : c & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            if ((next >> 6) != 0x2) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and numbers beyond Unicode are not UTF-8.
+        static constexpr std::uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < SMALLEST[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
 }
 
 }  // namespace
 
 std::optional<ScriptCommand> ScriptCommand::parse(std::string_view line) {
+    if (!isUtf8(line)) throw std::invalid_argument("The line is not valid UTF-8");
     line = trim(line);
     if (line.empty() || line.front() == '#') return std::nullopt;
 
@@ -97,6 +123,9 @@ std::optional<ScriptCommand> ScriptCommand::parse(std::string_view line) {
         case Syntax::Arguments::Number: {
             auto ms = args.size() == 1 ? number(args[0]) : std::nullopt;
             if (!ms || *ms < 0) throw usage();
+            if (*ms > MAX_ADVANCE_MS) {
+                throw std::invalid_argument("advance takes at most " + std::to_string(MAX_ADVANCE_MS) + " ms");
+            }
             command.x = *ms;
             break;
         }
@@ -104,6 +133,11 @@ std::optional<ScriptCommand> ScriptCommand::parse(std::string_view line) {
             auto x = args.size() == 2 ? number(args[0]) : std::nullopt;
             auto y = args.size() == 2 ? number(args[1]) : std::nullopt;
             if (!x || !y) throw usage();
+            // A window has a whole, positive size of reasonable pixels.
+            if (command.kind == Kind::Resize &&
+                (*x < 1 || *y < 1 || *x > 16384 || *y > 16384 || *x != std::trunc(*x) || *y != std::trunc(*y))) {
+                throw usage();
+            }
             command.x = *x;
             command.y = *y;
             break;

@@ -4,11 +4,13 @@
 // nothing.
 //
 //   tap NAME | tap-tile ID | touch X Y | advance MS | state | text NAME |
-//   visible NAME | screenshot FILE | deactivate | activate | quit
+//   visible NAME | screenshot FILE | deactivate | activate | resize W H |
+//   key NAME | quit
 //
 // Words are separated by blanks; FILE is the rest of the line, so a path may
 // hold blanks. Blank lines and lines starting with '#' are no commands.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,17 +18,24 @@
 namespace mj {
 
 struct ScriptCommand {
-    enum class Kind { Tap, TapTile, Touch, Advance, State, Text, Visible, Screenshot, Deactivate, Activate, Quit };
+    // An hour of game time: more than any scenario waits, and what a loaded
+    // machine still runs frame by frame in a few seconds.
+    static constexpr std::int64_t MAX_ADVANCE_MS = 3600000;
+
+    enum class Kind {
+        Tap, TapTile, Touch, Advance, State, Text, Visible, Screenshot, Deactivate, Activate, Resize, Key, Quit
+    };
 
     Kind kind = Kind::State;
     // The name, tile id or file of the commands that take one.
     std::string argument;
-    // touch: stage coordinates; advance: milliseconds in x.
+    // touch: stage coordinates; resize: window pixels; advance: milliseconds in x.
     double x = 0, y = 0;
 
     // None for a blank line or a comment. Throws std::invalid_argument with
     // the message the driver answers ("Unknown command: jump",
-    // "Usage: advance MS").
+    // "Usage: advance MS", "advance takes at most 3600000 ms", "The line is
+    // not valid UTF-8").
     static std::optional<ScriptCommand> parse(std::string_view line);
 };
 

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,7 +13,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "mahjong/controller/domain/GameScreenNames.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/controller/helper/MahjongTileId.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/MahjongTile.h"
@@ -23,6 +24,8 @@ namespace mj {
 namespace {
 
 ScriptDriver::Answer ok() { return ScriptDriver::Answer{{"ok", true}}; }
+
+constexpr double ADVANCE_STEP_MS = 1000;
 
 std::string tileId(const MahjongTile& tile) {
     return MahjongTileId(tile.state(), tile.layer(), tile.row(), tile.column()).text();
@@ -94,8 +97,11 @@ ScriptDriver::ScriptDriver(ScriptHost& host, platform::Stage& stage, GameInitial
 
 void ScriptDriver::run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!_finished && std::getline(in, line)) {
-        if (auto answer = execute(line)) out << answer->dump() << '\n' << std::flush;
+    while (!_finished && !_host.stopRequested() && std::getline(in, line)) {
+        // Replacing what is not UTF-8 keeps one bad text from ending the run.
+        if (auto answer = execute(line)) {
+            out << answer->dump(-1, ' ', false, Answer::error_handler_t::replace) << '\n' << std::flush;
+        }
     }
 }
 
@@ -116,7 +122,12 @@ ScriptDriver::Answer ScriptDriver::perform(const ScriptCommand& command) {
         case Kind::TapTile: return tapTile(command.argument);
         case Kind::Touch: return tapAt(command.x, command.y);
         case Kind::Advance:
-            _host.advance(command.x);
+            // A second at a time, so that a stop request ends a long wait.
+            for (double left = command.x;; left -= ADVANCE_STEP_MS) {
+                if (_host.stopRequested()) throw std::runtime_error("stopped by a signal");
+                _host.advance(std::min(left, ADVANCE_STEP_MS));
+                if (left <= ADVANCE_STEP_MS) break;
+            }
             return ok();
         case Kind::State: return state();
         case Kind::Text: return text(command.argument);
@@ -132,6 +143,15 @@ ScriptDriver::Answer ScriptDriver::perform(const ScriptCommand& command) {
             return ok();
         case Kind::Activate:
             _host.setActive(true);
+            return ok();
+        case Kind::Resize: {
+            _host.resize(int(command.x), int(command.y));
+            Answer answer = ok();
+            answer["window"] = {_host.windowWidth(), _host.windowHeight()};
+            return answer;
+        }
+        case Kind::Key:
+            _host.key(command.argument);
             return ok();
         case Kind::Quit:
             _finished = true;
@@ -253,10 +273,15 @@ ScriptDriver::Answer ScriptDriver::state() const {
     answer["mode"] = toJson(_game.game().model().gameEngine().read(MahjongProperty::MODE));
     answer["level"] = boardController.currentLevel();
     answer["tiles"] = std::move(tiles);
-    answer["history"] = boardController.history().size();
+    answer["history"] = boardController.board().history().size();
     answer["sound"] = _game.game().gamePlatform().soundService().isSoundOff() ? "OFF" : "ON";
     answer["board"] = main.isVisible(GameScreenNames::MAHJONG_CONTAINER);
     answer["buttons"] = main.isVisible(GameScreenNames::SMALL_BUTTONS_CONTAINER);
+    const platform::Letterbox box = _host.letterbox();
+    answer["window"] = {_host.windowWidth(), _host.windowHeight()};
+    answer["stage"] = {_stage.stageWidth(), _stage.stageHeight()};
+    // The black margins left and right, top and bottom, in window pixels.
+    answer["bars"] = {int(std::lround(box.offsetX)), int(std::lround(box.offsetY))};
     return answer;
 }
 

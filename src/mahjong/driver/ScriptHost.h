@@ -5,8 +5,10 @@
 // (src/app/HeadlessHost.h).
 
 #include <filesystem>
+#include <string>
 
 #include "platform/input/Touch.h"
+#include "platform/loop/Letterbox.h"
 
 namespace mj {
 
@@ -23,6 +25,18 @@ public:
     // The application leaves (false) or regains (true) the foreground, as
     // the device reports it.
     virtual void setActive(bool active) = 0;
+    // Whether the run was asked to end (a signal): the driver stops between
+    // steps, and a long advance between its seconds.
+    virtual bool stopRequested() const { return false; }
+    // The window is dragged to width × height pixels.
+    virtual void resize(int width, int height) = 0;
+    // One press of a key: "Escape", "h", "ctrl+z", "alt+Return"; throws
+    // std::invalid_argument for a name the keyboard has no key for.
+    virtual void key(const std::string& name) = 0;
+    // The window's size in pixels, and how the stage sits in it.
+    virtual int windowWidth() const = 0;
+    virtual int windowHeight() const = 0;
+    virtual platform::Letterbox letterbox() const = 0;
 };
 
 }  // namespace mj

@@ -2,13 +2,16 @@
 
 #include <stdexcept>
 
-#include "framework/game/GamePlatformBuilder.h"
+#include "framework/container/GamePlatformBuilder.h"
 #include "framework/view/domain/ViewProperty.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/controller/ioc/MahjongControllersBuilder.h"
+#include "mahjong/game/MahjongApplicationDetails.h"
 #include "mahjong/game/ioc/MahjongGameBuilder.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/model/ioc/MahjongGameModelBuilder.h"
 #include "mahjong/view/ioc/MahjongViewsBuilder.h"
+#include "platform/loop/AppLifecycle.h"
 
 namespace mj {
 
@@ -41,7 +44,8 @@ void GameInitializer::build() {
     _controllers = MahjongControllersBuilder(*_gamePlatform, *_model, *_views).build();
     _mahjongEngine = std::make_unique<MahjongEngine>(
         std::make_shared<AssetEmbeds>(),
-        std::make_unique<MahjongAchievements>(_gamePlatform->achievementPublisher()),
+        std::make_unique<MahjongAchievements>(_gamePlatform->achievementPublisher(),
+                                              MahjongApplicationDetails::getInstance()),
         std::make_unique<MahjongGameStory>());
     _game = MahjongGameBuilder(*_gamePlatform, *_model, *_mahjongEngine, *_views).build();
 }
@@ -55,6 +59,7 @@ void GameInitializer::start(std::function<void()> callback) {
                               MahjongProperty::GAME_LEVELS_STORAGE_REFERENCE,
                               built.mahjongEngine().embeddedAssets());
     built.views().init(*this);
+    _resizeListener = platform::AppLifecycle::instance().onResize([this](int, int) { fitToStage(); });
     built.mahjongEngine().init(built.gamePlatform().gameStatisticsProcessor());
     built.model().gameEngine().start();
     // The bar exists only once the game screen has built itself above, and
@@ -62,6 +67,15 @@ void GameInitializer::start(std::function<void()> callback) {
     _controllers->gameSmallButtonsController().init();
     built.gamePlatform().soundService().startPlayingSound(fw::ViewProperty::SOUND_GAME_MUSIC, 1, true);
     if (callback) callback();
+}
+
+void GameInitializer::fitToStage() {
+    MahjongViews& views = game().views();
+    if (!stage()) return;
+    views.mahjongGameView().fitToStage(*stage());
+    // The board's fit depends on the width the play area has now.
+    _controllers->mahjongGameController().finalizeMahjongContainer(
+        views.mahjongMainComponent().container(GameScreenNames::MAHJONG_CONTAINER));
 }
 
 MahjongGame& GameInitializer::game() const {

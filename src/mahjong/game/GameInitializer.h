@@ -11,13 +11,14 @@
 #include <memory>
 
 #include "framework/game/GameInstantiation.h"
-#include "framework/game/GamePlatform.h"
+#include "framework/container/GamePlatform.h"
 #include "mahjong/controller/ioc/MahjongControllers.h"
 #include "mahjong/game/MahjongEngine.h"
 #include "mahjong/game/ioc/MahjongGame.h"
 #include "mahjong/model/ioc/MahjongGameModel.h"
 #include "mahjong/view/ioc/MahjongViews.h"
 #include "platform/display/Container.h"
+#include "platform/loop/Subscription.h"
 
 namespace mj {
 
@@ -38,6 +39,9 @@ public:
     MahjongControllers& controllers() const;
 
 private:
+    // The stage changed size: the screens and the board are laid out again.
+    void fitToStage();
+
     std::shared_ptr<fw::ReportStorage> _reportStorage;
     std::shared_ptr<fw::ConnectivityService> _connectivityService;
     // Declared in the order of building, so that they go in reverse: the
@@ -49,6 +53,8 @@ private:
     std::unique_ptr<MahjongControllers> _controllers;
     std::unique_ptr<MahjongEngine> _mahjongEngine;
     std::unique_ptr<MahjongGame> _game;
+    // After the entry's own, which sizes the stage first.
+    platform::Subscription _resizeListener;
 };
 
 }  // namespace mj

@@ -1,10 +1,12 @@
 #include "mahjong/model/Mahjong.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 
+#include "framework/storage/StoredNumber.h"
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/LevelPageData.h"
 #include "mahjong/model/domain/MahjongCommands.h"
@@ -15,12 +17,20 @@ namespace mj {
 
 namespace {
 
+using Key = MahjongCommands::Key;
+
+// Sixty-eight years: any time a clock can show, and one an int holds.
+constexpr std::int64_t MAX_RECORD_SECONDS = std::numeric_limits<std::int32_t>::max();
+
 // A record's key: the level index as decimal text.
 std::string recordKey(double levelIndex) { return fw::formatNumber(levelIndex); }
 
-// A stored time; 0 (and anything that is not a number) means no record.
+// A stored time; 0 means no record. A record is a positive whole number of
+// seconds: anything else under the key (a damaged store) counts as none, and
+// the next completion of the level replaces it.
 double recordTime(const fw::Value& records, double levelIndex) {
-    return records.get(recordKey(levelIndex)).toNumber();
+    const auto seconds = fw::StoredNumber::whole(records.get(recordKey(levelIndex)), 1, MAX_RECORD_SECONDS);
+    return seconds ? static_cast<double>(*seconds) : 0;
 }
 
 // The position an index names in a list of n, if it names one.
@@ -65,12 +75,12 @@ fw::CommandResult Mahjong::command(const fw::GameCommand& command, fw::GameState
 fw::CommandResult Mahjong::setMode(const fw::GameCommand& command, fw::GameState& state) {
     // Not checked here: a name that is no mode fails at the next command
     // that needs the level list.
-    state.mergeProperty(MahjongProperty::MODE, command.arg("mode").toText());
-    return fw::CommandResult({{"mode", state.readProperty(MahjongProperty::MODE)}});
+    state.mergeProperty(MahjongProperty::MODE, command.arg(Key::MODE).toText());
+    return fw::CommandResult({{Key::MODE, state.readProperty(MahjongProperty::MODE)}});
 }
 
 fw::CommandResult Mahjong::getLevels(const fw::GameCommand& command, const std::string& mode) {
-    const unsigned page = pageNumber(command.arg("pageIndex"));
+    const unsigned page = pageNumber(command.arg(Key::PAGE_INDEX));
     const auto n = static_cast<unsigned>(MahjongLevels::LEVELS(mode).size());
     const unsigned perPage = LevelPageData::LEVELS_PER_PAGE;
 
@@ -87,11 +97,11 @@ fw::CommandResult Mahjong::getLevels(const fw::GameCommand& command, const std::
             data.levelRecords.push_back(time != 0 ? time : -1);
         }
     }
-    return fw::CommandResult({{"levelPageData", fw::Value::object(std::move(data))}});
+    return fw::CommandResult({{Key::LEVEL_PAGE_DATA, fw::Value::object(std::move(data))}});
 }
 
 fw::CommandResult Mahjong::isFirstGame() {
-    return fw::CommandResult({{"isFirstGame", _storage.read(MahjongProperty::IS_FIRST_GAME).isNone()}});
+    return fw::CommandResult({{Key::IS_FIRST_GAME, _storage.read(MahjongProperty::IS_FIRST_GAME).isNone()}});
 }
 
 fw::CommandResult Mahjong::startLevel(const fw::GameCommand& command, const std::string& mode) {
@@ -99,19 +109,19 @@ fw::CommandResult Mahjong::startLevel(const fw::GameCommand& command, const std:
     // first level ever started.
     _storage.save(MahjongProperty::IS_FIRST_GAME, false);
     const auto& levels = MahjongLevels::LEVELS(mode);
-    fw::Map result{{"mode", mode}};
-    if (auto position = positionIn(command.arg("levelIndex").toNumber(), levels.size())) {
-        result.emplace("level", fw::Value::object(levels[*position]));
+    fw::Map result{{Key::MODE, mode}};
+    if (auto position = positionIn(command.arg(Key::LEVEL_INDEX).toNumber(), levels.size())) {
+        result.emplace(Key::LEVEL, fw::Value::object(levels[*position]));
     }
     return fw::CommandResult(std::move(result));
 }
 
 fw::CommandResult Mahjong::levelCompleted(const fw::GameCommand& command, const std::string& mode) {
     const auto n = static_cast<double>(MahjongLevels::LEVELS(mode).size());
-    const double index = command.arg("levelIndex").toNumber();
-    fw::Value result = applyRecord(mode, index, command.arg("totalTime").toNumber());
+    const double index = command.arg(Key::LEVEL_INDEX).toNumber();
+    fw::Value result = applyRecord(mode, index, command.arg(Key::TOTAL_TIME).toNumber());
     const double next = index + 1 < n ? index + 1 : -1;
-    return fw::CommandResult({{"nextLevel", next}, {"result", result}});
+    return fw::CommandResult({{Key::NEXT_LEVEL, next}, {Key::RESULT, result}});
 }
 
 fw::Value Mahjong::applyRecord(const std::string& mode, double levelIndex, double time) {
@@ -123,19 +133,19 @@ fw::Value Mahjong::applyRecord(const std::string& mode, double levelIndex, doubl
         _rewardsStore.save(mode, records);
     }
     const double best = isNewRecord ? time : stored;
-    return fw::Value::map({{"isNewRecord", isNewRecord},
-                           {"currentTime", time},
-                           {"recordTime", best},
-                           {"stars", MahjongStars::forTime(mode, best)}});
+    return fw::Value::map({{Key::IS_NEW_RECORD, isNewRecord},
+                           {Key::CURRENT_TIME, time},
+                           {Key::RECORD_TIME, best},
+                           {Key::STARS, MahjongStars::forTime(mode, best)}});
 }
 
 fw::CommandResult Mahjong::levelFailed(const fw::GameCommand& command, const std::string& mode) {
-    const double index = command.arg("levelIndex").toNumber();
+    const double index = command.arg(Key::LEVEL_INDEX).toNumber();
     const double stored = recordTime(_rewardsStore.read(mode), index);
-    if (stored == 0) return fw::CommandResult({{"result", fw::Value::map({{"previousRecordTime", false}})}});
-    return fw::CommandResult({{"result", fw::Value::map({{"previousRecordTime", true},
-                                                         {"recordTime", stored},
-                                                         {"stars", MahjongStars::forTime(mode, stored)}})}});
+    if (stored == 0) return fw::CommandResult({{Key::RESULT, fw::Value::map({{Key::PREVIOUS_RECORD_TIME, false}})}});
+    return fw::CommandResult({{Key::RESULT, fw::Value::map({{Key::PREVIOUS_RECORD_TIME, true},
+                                                         {Key::RECORD_TIME, stored},
+                                                         {Key::STARS, MahjongStars::forTime(mode, stored)}})}});
 }
 
 }  // namespace mj

@@ -2,8 +2,34 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace platform {
+
+namespace {
+
+// A character code of the descriptor: a whole number that Unicode has room for.
+int codeAttribute(const XmlElement& element, std::string_view name) {
+    const double code = element.numberAttribute(name);
+    if (!(code >= 0 && code <= 0x10FFFF && code == std::floor(code))) {
+        throw std::invalid_argument("Bitmap font " + element.tag() + " " + std::string(name) +
+                                    " is not a character code: " + element.attribute(name));
+    }
+    return static_cast<int>(code);
+}
+
+// Every metric ends up in vertex positions; NaN or infinity would spread there.
+double metricAttribute(const XmlElement& element, std::string_view name, double scale) {
+    const double value = element.numberAttribute(name) / scale;
+    if (!std::isfinite(value)) {
+        throw std::invalid_argument("Bitmap font " + element.tag() + " " + std::string(name) +
+                                    " is not a finite number: " + element.attribute(name));
+    }
+    return value;
+}
+
+}  // namespace
 
 BitmapFont::BitmapFont(std::string name, double size, double lineHeight, double baseline)
     : _name(std::move(name)), _size(size), _lineHeight(lineHeight), _baseline(baseline) {
@@ -18,20 +44,20 @@ BitmapFont::BitmapFont(std::shared_ptr<const Texture> texture, const XmlElement&
     double s = texture->scale();
     _name = info.attribute("face");
     // Negative when the tool matched glyph heights instead of cell heights.
-    _size = std::abs(info.numberAttribute("size")) / s;
+    _size = std::abs(metricAttribute(info, "size", s));
     if (!(_size > 0)) throw std::invalid_argument("A bitmap font's size must be positive");
-    _lineHeight = common.numberAttribute("lineHeight") / s;
-    _baseline = common.numberAttribute("base") / s;
+    _lineHeight = metricAttribute(common, "lineHeight", s);
+    _baseline = metricAttribute(common, "base", s);
 
     for (const XmlElement& c : descriptor.child("chars").children("char")) {
         if (c.numberAttribute("page") != 0) throw std::invalid_argument("Bitmap fonts of more than one page are not supported");
         BitmapChar glyph;
-        glyph.id = static_cast<int>(c.numberAttribute("id"));
-        Rectangle region{c.numberAttribute("x") / s, c.numberAttribute("y") / s, c.numberAttribute("width") / s,
-                         c.numberAttribute("height") / s};
-        glyph.xOffset = c.numberAttribute("xoffset") / s;
-        glyph.yOffset = c.numberAttribute("yoffset") / s;
-        glyph.xAdvance = c.numberAttribute("xadvance") / s;
+        glyph.id = codeAttribute(c, "id");
+        Rectangle region{metricAttribute(c, "x", s), metricAttribute(c, "y", s), metricAttribute(c, "width", s),
+                         metricAttribute(c, "height", s)};
+        glyph.xOffset = metricAttribute(c, "xoffset", s);
+        glyph.yOffset = metricAttribute(c, "yoffset", s);
+        glyph.xAdvance = metricAttribute(c, "xadvance", s);
         glyph.width = region.width;
         glyph.height = region.height;
         if (region.width > 0 && region.height > 0) {
@@ -44,8 +70,7 @@ BitmapFont::BitmapFont(std::shared_ptr<const Texture> texture, const XmlElement&
         addChar(std::move(glyph));
     }
     for (const XmlElement& k : descriptor.child("kernings").children("kerning")) {
-        addKerning(static_cast<int>(k.numberAttribute("first")), static_cast<int>(k.numberAttribute("second")),
-                   k.numberAttribute("amount") / s);
+        addKerning(codeAttribute(k, "first"), codeAttribute(k, "second"), metricAttribute(k, "amount", s));
     }
 }
 

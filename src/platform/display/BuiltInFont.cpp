@@ -29,8 +29,8 @@ std::shared_ptr<const BitmapFont> makeBuiltIn() {
     };
     std::vector<Placed> placed;
 
-    // Quads of four vertices, 16 bytes each; a glyph has a few dozen at most.
-    static char buffer[64 * 200];
+    // Quads of four vertices of four floats each; a glyph has a few dozen at most.
+    static float buffer[16 * 200];
     for (int code = FIRST; code <= LAST; ++code) {
         int index = code - FIRST, col = index % COLUMNS, row = index / COLUMNS;
         int ox = col * cellPx + PAD, oy = row * cellPy + PAD;
@@ -38,8 +38,8 @@ std::shared_ptr<const BitmapFont> makeBuiltIn() {
         int quads = stb_easy_font_print(0, 0, text, nullptr, buffer, sizeof buffer);
         int right = 0;
         for (int q = 0; q < quads; ++q) {
-            const float* v0 = reinterpret_cast<const float*>(buffer + q * 64);
-            const float* v2 = reinterpret_cast<const float*>(buffer + q * 64 + 32);
+            const float* v0 = buffer + q * 16;
+            const float* v2 = buffer + q * 16 + 8;
             int x0 = static_cast<int>(std::floor(std::min(v0[0], v2[0]) * PIXELS));
             int x1 = static_cast<int>(std::ceil(std::max(v0[0], v2[0]) * PIXELS));
             int y0 = static_cast<int>(std::floor(std::min(v0[1], v2[1]) * PIXELS));

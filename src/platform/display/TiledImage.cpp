@@ -1,6 +1,7 @@
 #include "platform/display/TiledImage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/display/BaseTexture.h"
@@ -33,6 +34,10 @@ void TiledImage::setWidth(double width) { setSize(width, _h); }
 void TiledImage::setHeight(double height) { setSize(_w, height); }
 
 void TiledImage::setSize(double width, double height) {
+    // An infinite or NaN size would tile for ever.
+    if (!std::isfinite(width) || !std::isfinite(height)) {
+        throw std::invalid_argument("A tiled image needs a finite size");
+    }
     width = std::max(0.0, width), height = std::max(0.0, height);
     if (width == _w && height == _h) return;
     _w = width;

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop has no games services: the platform is reported unsupported,
-// and the bridge then sends nothing.
+// and the bridge then sends nothing. It stands in for one, so the game shows
+// its own achievements.
 
 #include "platform/games/GamesServicesExtension.h"
 
@@ -9,6 +10,7 @@ namespace platform {
 class DesktopGamesServices final : public GamesServicesExtension {
 public:
     bool isSupported() const override { return false; }
+    bool isStandIn() const override { return true; }
     std::string version() const override { return "desktop"; }
     void createGamesService() override {}
 

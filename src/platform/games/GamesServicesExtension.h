@@ -23,6 +23,10 @@ public:
     virtual ~GamesServicesExtension() = default;
 
     virtual bool isSupported() const = 0;
+    // A stand-in where the device has no games-services platform (desktop,
+    // web): there is no platform screen to show, and the game shows its own
+    // achievements instead.
+    virtual bool isStandIn() const { return false; }
     virtual std::string version() const = 0;
     // Makes the extension's games service; before any request.
     virtual void createGamesService() = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // PNG to and from platform::Image, in memory: the embedded art is decoded
 // from bytes compiled into the game, and headless screenshots are encoded
-// for writing. Any format stb can read (PNG, JPEG, BMP, TGA) decodes; the
-// result is always straight RGBA.
+// for writing. Only PNG decodes, up to MAX_IMAGE_SIDE pixels a side and
+// MAX_IMAGE_PIXELS in all; the result is always straight RGBA.
 
 #include <cstdint>
 #include <span>
@@ -12,7 +12,12 @@
 
 namespace platform {
 
-// Throws std::runtime_error("Cannot decode image: <reason>").
+// Twice the largest atlas the game ships, each way.
+constexpr int MAX_IMAGE_SIDE = 8192;
+constexpr long long MAX_IMAGE_PIXELS = 8192LL * 8192;
+
+// Throws std::runtime_error("Cannot decode image: <reason>") for data that
+// is not a PNG, is damaged, or is larger than the bounds above.
 Image decodeImage(std::span<const std::uint8_t> bytes);
 
 // Throws std::invalid_argument for an empty image or one whose pixel buffer

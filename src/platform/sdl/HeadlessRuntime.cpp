@@ -1,6 +1,7 @@
 #include "platform/sdl/HeadlessRuntime.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlAudio.h"
@@ -25,14 +26,8 @@ HeadlessRuntime::HeadlessRuntime(int width, int height)
       _time(_clock),
       _audio(SdlAudio::open(SdlAudio::Output::Dummy)),
       _audioInstalled(_audio) {
-    if (width <= 0 || height <= 0) throw std::invalid_argument("the headless stage needs a size");
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (_surface) _sdlRenderer = SDL_CreateSoftwareRenderer(_surface);
-    if (!_sdlRenderer) {
-        if (_surface) SDL_FreeSurface(_surface);
-        throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
-    }
-    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer);
+    _target = createTarget(width, height);
+    _renderer = std::make_unique<SdlRenderer>(_target.renderer);
     _frames = std::make_unique<FrameDriver>(*_renderer, _clock);
     _router = std::make_unique<SdlEventRouter>(*_frames, *_renderer, nullptr,
                                                SdlEventRouter::StageMode::Letterbox, width, height);
@@ -45,9 +40,39 @@ HeadlessRuntime::~HeadlessRuntime() {
     _router.reset();
     _frames.reset();
     _renderer.reset();
-    SDL_DestroyRenderer(_sdlRenderer);
-    SDL_FreeSurface(_surface);
+    destroyTarget(_target);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+HeadlessRuntime::Target HeadlessRuntime::createTarget(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("the headless stage needs a size");
+    Target target;
+    target.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (target.surface) target.renderer = SDL_CreateSoftwareRenderer(target.surface);
+    if (!target.renderer) {
+        if (target.surface) SDL_FreeSurface(target.surface);
+        throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
+    }
+    return target;
+}
+
+void HeadlessRuntime::destroyTarget(Target target) {
+    if (target.renderer) SDL_DestroyRenderer(target.renderer);
+    if (target.surface) SDL_FreeSurface(target.surface);
+}
+
+void HeadlessRuntime::resizeWindow(int width, int height) {
+    Target next = createTarget(width, height);
+    // The textures move to the new renderer before the old one goes.
+    _renderer->retarget(next.renderer);
+    destroyTarget(std::exchange(_target, next));
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    e.window.data1 = width;
+    e.window.data2 = height;
+    if (SDL_PushEvent(&e) < 0) throw std::runtime_error(std::string("cannot resize: ") + SDL_GetError());
+    processEvents();
 }
 
 void HeadlessRuntime::setScene(Scene* scene) { _frames->setScene(scene); }

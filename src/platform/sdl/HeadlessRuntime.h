@@ -58,6 +58,13 @@ public:
     void injectTouch(std::int64_t id, TouchPhase phase, float x, float y);
     // A finger down and up at one point.
     void tap(float x, float y, std::int64_t id = 0);
+    // The image becomes width × height, and the router hears of it as of a
+    // desktop window dragged to that size: the stage follows once the size
+    // has settled (SdlEventRouter::SETTLE_MS of advance()).
+    void resizeWindow(int width, int height);
+    // The window's size in pixels (the stage's is stageWidth() × stageHeight()).
+    int windowWidth() const { return _renderer->outputWidth(); }
+    int windowHeight() const { return _renderer->outputHeight(); }
     // Handles the SDL events waiting in the queue (say, lifecycle events a
     // test pushed) and the posted notifications, without time passing.
     void processEvents();
@@ -84,13 +91,19 @@ private:
         ~SdlEvents();
     };
 
+    struct Target {
+        SDL_Surface* surface = nullptr;
+        SDL_Renderer* renderer = nullptr;
+    };
+    static Target createTarget(int width, int height);
+    static void destroyTarget(Target target);
+
     SdlEvents _sdl;
     std::shared_ptr<VirtualClock> _clock;
     ScopedTimeSources _time;
     std::shared_ptr<AudioBackend> _audio;
     ScopedAudioBackend _audioInstalled;
-    SDL_Surface* _surface = nullptr;
-    SDL_Renderer* _sdlRenderer = nullptr;
+    Target _target;
     std::unique_ptr<SdlRenderer> _renderer;
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<SdlEventRouter> _router;

@@ -1,7 +1,10 @@
 #include "platform/sdl/SdlEventRouter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "platform/input/KeyboardInput.h"
 #include "platform/loop/AppLifecycle.h"
 
 namespace platform {
@@ -13,14 +16,25 @@ SdlEventRouter::SdlEventRouter(FrameDriver& frames, SdlRenderer& renderer, SDL_W
       _window(window),
       _mode(mode),
       _stageWidth(stageWidth),
-      _stageHeight(stageHeight) {
+      _stageHeight(stageHeight),
+      _settle(SETTLE_MS, [this] { settle(); }) {
     layout();
+}
+
+int SdlEventRouter::stageWidthFor(int windowWidth, int windowHeight, int stageHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return int(std::lround(stageHeight * MIN_ASPECT));
+    const double aspect = std::clamp(double(windowWidth) / windowHeight, MIN_ASPECT, MAX_ASPECT);
+    return int(std::lround(stageHeight * aspect));
 }
 
 void SdlEventRouter::layout() {
     int w = _renderer.outputWidth(), h = _renderer.outputHeight();
     if (_mode == StageMode::Letterbox) {
         _renderer.setLetterbox(Letterbox::fit(_stageWidth, _stageHeight, w, h));
+        // A drag sends a stream of sizes: the screens are laid out again
+        // only for the one it ends on.
+        _settle.stop();
+        if (stageWidthFor(w, h, _stageHeight) != _stageWidth) _settle.start();
         return;
     }
     bool changed = w != _stageWidth || h != _stageHeight;
@@ -74,6 +88,9 @@ bool SdlEventRouter::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             windowEvent(e.window);
             break;
+        case SDL_KEYDOWN:
+            keyDown(e.key);
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
             _background = true;
@@ -82,6 +99,7 @@ bool SdlEventRouter::handle(const SDL_Event& e) {
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
             _background = false;
+            _frames.requestRedraw();
             updateActivation();
             break;
 
@@ -96,6 +114,18 @@ bool SdlEventRouter::handle(const SDL_Event& e) {
     return true;
 }
 
+void SdlEventRouter::settle() {
+    _settle.stop();
+    const int w = _renderer.outputWidth(), h = _renderer.outputHeight();
+    const int width = stageWidthFor(w, h, _stageHeight);
+    if (width == _stageWidth) return;
+    _stageWidth = width;
+    _renderer.setLetterbox(Letterbox::fit(_stageWidth, _stageHeight, w, h));
+    AppLifecycle::instance().resized(_stageWidth, _stageHeight);
+    _frames.requestRedraw();
+    _frames.sceneMayHaveChanged();
+}
+
 void SdlEventRouter::windowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -105,8 +135,6 @@ void SdlEventRouter::windowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_EXPOSED:
             _frames.requestRedraw();
             return;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
         case SDL_WINDOWEVENT_MINIMIZED: _minimized = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: _minimized = false; break;
@@ -114,11 +142,30 @@ void SdlEventRouter::windowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_SHOWN: _hidden = false; break;
         default: return;
     }
+    // What was hidden has to be drawn again, whatever the frames thought.
+    _frames.requestRedraw();
     updateActivation();
 }
 
+void SdlEventRouter::keyDown(const SDL_KeyboardEvent& e) {
+    if (e.repeat) return;
+    const SDL_Keycode key = e.keysym.sym;
+    const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+        if (_window && _mode == StageMode::Letterbox) {
+            const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+            SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        return;
+    }
+    const char* name = SDL_GetKeyName(key);
+    if (!name || !*name) return;
+    KeyboardInput::instance().keyDown({name, (e.keysym.mod & KMOD_CTRL) != 0, alt, (e.keysym.mod & KMOD_SHIFT) != 0});
+    _frames.sceneMayHaveChanged();
+}
+
 void SdlEventRouter::updateActivation() {
-    bool active = _focused && !_minimized && !_hidden && !_background;
+    bool active = !_minimized && !_hidden && !_background;
     if (!active) {
         // The finger's or button's release may never come now.
         std::vector<Touch> down;

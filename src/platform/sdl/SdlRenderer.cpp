@@ -138,6 +138,20 @@ void SdlRenderer::recoverTextures() {
     for (auto& [handle, texture] : _textures) upload(texture);
 }
 
+void SdlRenderer::retarget(SDL_Renderer* renderer) {
+    if (!renderer) throw std::invalid_argument("no SDL renderer");
+    if (_inFrame) throw std::logic_error("retarget inside a frame");
+    for (auto& [handle, texture] : _textures) {
+        if (texture.sdl) SDL_DestroyTexture(texture.sdl);
+        texture.sdl = nullptr;
+    }
+    _renderer = renderer;
+    _premultiply = canPremultiply(_renderer);
+    _textureBlend = _premultiply ? premultipliedBlend() : SDL_BLENDMODE_BLEND;
+    _presents = SDL_RenderGetWindow(_renderer) != nullptr;
+    recoverTextures();
+}
+
 void SdlRenderer::beginFrame(Color clear) {
     if (_inFrame) throw std::logic_error("beginFrame inside a frame");
     _inFrame = true;

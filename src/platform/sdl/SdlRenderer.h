@@ -57,6 +57,10 @@ public:
     // Uploads every kept image again (SDL_RENDER_TARGETS_RESET,
     // SDL_RENDER_DEVICE_RESET).
     void recoverTextures();
+    // Draws with `renderer` from now on (the headless image was resized):
+    // every texture is uploaded to it and released from the old one, which
+    // the caller may destroy afterwards. Handles stay valid.
+    void retarget(SDL_Renderer* renderer);
     // One whole frame of `texture` stretched over the output, bars and stage
     // alike: the start-up image.
     void drawStretched(TextureHandle texture);

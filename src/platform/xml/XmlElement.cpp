@@ -1,8 +1,10 @@
 #include "platform/xml/XmlElement.h"
 
-#include <charconv>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/text/NumberText.h"
 
 namespace platform {
 
@@ -26,12 +28,11 @@ double XmlElement::numberAttribute(std::string_view name, double fallback) const
     size_t end = text.find_last_not_of(" \t\r\n") + 1;
     const char* first = text.data() + begin;
     if (*first == '+') ++first;
-    double value = 0;
-    auto [ptr, ec] = std::from_chars(first, text.data() + end, value);
-    if (ec != std::errc() || ptr != text.data() + end) {
+    auto value = NumberText::parse(std::string_view(first, static_cast<std::size_t>(text.data() + end - first)));
+    if (!value || !std::isfinite(*value)) {
         throw std::invalid_argument("Attribute " + std::string(name) + " of <" + tag() + "> is not a number: " + text);
     }
-    return value;
+    return *value;
 }
 
 std::vector<std::pair<std::string, std::string>> XmlElement::attributes() const {

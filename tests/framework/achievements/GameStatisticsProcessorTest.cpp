@@ -71,7 +71,7 @@ TEST(GameStatisticsProcessor, FreshInitWritesAnEmptyMapAndLaterInitsAreIgnored) 
     EXPECT_EQ(storage.read(KEY).get("A"), fw::Value(1));
 }
 
-TEST(GameStatisticsProcessor, CountsInTheLiveMapWhichReachesDiskWithTheNextSaveOfAnyKey) {
+TEST(GameStatisticsProcessor, CountsInTheLiveMapAndSavesEveryPosting) {
     {
         auto& storage = openStore();
         auto& p = fw::GameStatisticsProcessor::getInstance();
@@ -81,14 +81,16 @@ TEST(GameStatisticsProcessor, CountsInTheLiveMapWhichReachesDiskWithTheNextSaveO
         p.addGameStatistic("B");
         EXPECT_EQ(storage.read(KEY).get("A"), fw::Value(2));
         storage.save("unrelated", true);
-        p.addGameStatistic("B");  // not written: lost with the process
+        // The last posting before the process ends (a level completed, then
+        // quit) is on the disk too.
+        p.addGameStatistic("B");
     }
     fw::resetSingletonsForTesting();
     auto& storage = openStore();
     auto& p = fw::GameStatisticsProcessor::getInstance();
     p.init(KEY, storage);
     EXPECT_EQ(p.gameStatistics()->at("A"), fw::Value(2));
-    EXPECT_EQ(p.gameStatistics()->at("B"), fw::Value(1));
+    EXPECT_EQ(p.gameStatistics()->at("B"), fw::Value(2));
 }
 
 TEST(GameStatisticsProcessor, ADamagedStoredValueStartsTheCountsAfresh) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/assets/TextureUtility.h"
@@ -55,9 +56,13 @@ public:
                  }}};
     }
     std::vector<fw::GameEmitter> gameEmitters() const override { return emitters; }
+    std::vector<int> textureScales() const override {
+        return scales ? *scales : fw::EmbeddedAssets::textureScales();
+    }
     void dispose() override { ++disposed; }
 
     std::vector<fw::GameEmitter> emitters;
+    std::optional<std::vector<int>> scales;
     std::shared_ptr<int> atlasMade = std::make_shared<int>(0), secondAtlasMade = std::make_shared<int>(0),
                          bitmapMade = std::make_shared<int>(0), fontMade = std::make_shared<int>(0),
                          oddMade = std::make_shared<int>(0);
@@ -99,6 +104,22 @@ TEST_F(GameAssetsTest, ScaleFactorIsOneBelowOneAndAHalfAndTwoFromThere) {
         EXPECT_EQ(assets.scaleFactor(), scale) << value;
         // Atlas textures are made at the scale in use: 8 pixels, 8 / scale units.
         EXPECT_DOUBLE_EQ(assets.getAtlasTexture("Atlas", "a")->width(), 8.0 / scale) << value;
+    }
+}
+
+TEST_F(GameAssetsTest, TheScaleKeepsToTheScalesTheImagesAreDrawnFor) {
+    struct Case {
+        std::vector<int> drawn;
+        double value;
+        int scale;
+    };
+    const Case cases[] = {{{1}, 1.0, 1}, {{1}, 1.5, 1}, {{1}, 3.0, 1}, {{2}, 1.0, 2},
+                          {{2}, 3.0, 2}, {{1, 2}, 1.49, 1}, {{2, 1}, 2.0, 2}};
+    for (const auto& c : cases) {
+        catalogue->scales = c.drawn;
+        assets.setContentScaleFactor(c.value);
+        EXPECT_EQ(assets.scaleFactor(), c.scale) << c.value << " with " << c.drawn.size() << " scales";
+        EXPECT_DOUBLE_EQ(assets.getAtlasTexture("Atlas", "a")->width(), 8.0 / c.scale) << c.value;
     }
 }
 

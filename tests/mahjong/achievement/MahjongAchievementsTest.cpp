@@ -34,7 +34,7 @@ struct Game {
     fw::GameStatisticsProcessor& processor = fw::GameStatisticsProcessor::getInstance();
     fw::AchievementPublisher& publisher = fw::AchievementPublisher::getInstance();
     std::unique_ptr<fw::GoogleGamesServices> services;
-    mj::MahjongAchievements achievements{publisher};
+    mj::MahjongAchievements achievements{publisher, mj::MahjongApplicationDetails::getInstance()};
 
     Game() {
         auto& details = mj::MahjongApplicationDetails::getInstance();

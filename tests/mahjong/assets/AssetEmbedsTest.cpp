@@ -10,6 +10,7 @@
 #include "framework/storage/DefaultLocalStorage.h"
 #include "platform/audio/AudioSources.h"
 #include "platform/display/FontRegistry.h"
+#include "platform/display/Scale9Image.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace {
@@ -71,6 +72,19 @@ TEST_F(GameCatalogue, MakesTheAtlasTheFontAndTheSounds) {
     ASSERT_NE(assets.getSound("ClickSFX"), nullptr);
     EXPECT_LT(assets.getSound("ClickSFX")->lengthMs(), 300);
     EXPECT_EQ(assets.getEmitter("anything"), nullptr);
+}
+
+TEST_F(GameCatalogue, AHighDensityScreenKeepsTheScaleTheArtIsDrawnFor) {
+    // A phone's back buffer is 1.5 to 3 times the stage: the regions must
+    // keep their size in stage units, or the nine-slice grids fall outside.
+    for (double density : {1.5, 2.0, 3.0}) {
+        assets.setContentScaleFactor(density);
+        const auto cover = assets.getAtlasTexture("Game", "general/blackTexture");
+        ASSERT_NE(cover, nullptr);
+        EXPECT_NO_THROW(platform::Scale9Image(cover, platform::Rectangle{8, 8, 2, 2})) << density;
+        EXPECT_DOUBLE_EQ(assets.getAtlasTexture("Game", "game/screens/mainScreen/mahjong/state_normal")->width(), 58)
+            << density;
+    }
 }
 
 TEST_F(GameCatalogue, TheLayoutDocumentHoldsTheGameScreen) {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "mahjong/board/HeadlessBoard.h"
+#include "mahjong/board/DrawnBoard.h"
 #include "mahjong/controller/helper/MahjongBoardHelper.h"
 
 using mj::MahjongBoardHelper;
 using mj::MahjongNeighbours;
 using test::drawn;
-using test::HeadlessBoard;
 
 namespace {
 
@@ -44,15 +43,15 @@ TEST(MahjongBoardHelper, NeighbourQueriesInspectTheirCellsInOrder) {
 }
 
 TEST(MahjongBoardHelper, NeighbourQueriesListEachTileOnce) {
-    HeadlessBoard board(drawn({{"ABAB", "CDCD"}, {"AB..", "CD.."}}), {1, 2, 3});
-    EXPECT_EQ(helper.getLeftNeighbours(board.grid, 0, 0, 2), (MahjongNeighbours{"T1P0,0,0"}));
-    EXPECT_EQ(helper.getTopNeighbours(board.grid, 0, 0, 0), (MahjongNeighbours{"T3P1,0,0"}));
-    EXPECT_EQ(helper.getUnderNeighbours(board.grid, 1, 0, 0), (MahjongNeighbours{"T1P0,0,0"}));
+    auto board = test::built(drawn({{"ABAB", "CDCD"}, {"AB..", "CD.."}}), {1, 2, 3});
+    EXPECT_EQ(helper.getLeftNeighbours(board.layoutDetail(), 0, 0, 2), (MahjongNeighbours{"T1P0,0,0"}));
+    EXPECT_EQ(helper.getTopNeighbours(board.layoutDetail(), 0, 0, 0), (MahjongNeighbours{"T3P1,0,0"}));
+    EXPECT_EQ(helper.getUnderNeighbours(board.layoutDetail(), 1, 0, 0), (MahjongNeighbours{"T1P0,0,0"}));
     // At the grid's edges the same-layer queries read nothing.
-    EXPECT_TRUE(helper.getLeftNeighbours(board.grid, 0, 0, 0).empty());
-    EXPECT_TRUE(helper.getRightNeighbours(board.grid, 0, 0, 2).empty());
-    EXPECT_TRUE(helper.getUpperNeighbours(board.grid, 0, 0, 0).empty());
-    EXPECT_TRUE(helper.getLowerNeighbours(board.grid, 0, 0, 0).empty());
+    EXPECT_TRUE(helper.getLeftNeighbours(board.layoutDetail(), 0, 0, 0).empty());
+    EXPECT_TRUE(helper.getRightNeighbours(board.layoutDetail(), 0, 0, 2).empty());
+    EXPECT_TRUE(helper.getUpperNeighbours(board.layoutDetail(), 0, 0, 0).empty());
+    EXPECT_TRUE(helper.getLowerNeighbours(board.layoutDetail(), 0, 0, 0).empty());
 }
 
 TEST(MahjongBoardHelper, FindsTilesOffsetByHalfATile) {
@@ -128,63 +127,63 @@ TEST(MahjongBoardHelper, ConstructionEnablesExactlyTheFreeTiles) {
     // Codes of tiles not placed yet block too, so the enabled state decided
     // at placement is that of the finished board: the middle tile starts
     // disabled although its right neighbour is placed after it.
-    HeadlessBoard board(drawn({{"ABABAB", "CDCDCD"}, {"AB....", "CD...."}}), {1, 2, 3, 4});
-    EXPECT_EQ(test::texts(board.enabled), (std::vector<std::string>{"T3P0,0,4", "T4P1,0,0"}));
-    EXPECT_FALSE(board.isEnabled("T1P0,0,0"));
-    EXPECT_FALSE(board.isEnabled("T2P0,0,2"));
-    board.expectEnabledAreExactlyTheFreeTiles();
+    auto board = test::built(drawn({{"ABABAB", "CDCDCD"}, {"AB....", "CD...."}}), {1, 2, 3, 4});
+    EXPECT_EQ(test::texts(board.enabledTiles()), (std::vector<std::string>{"T3P0,0,4", "T4P1,0,0"}));
+    EXPECT_FALSE(board.tile("T1P0,0,0").enabled);
+    EXPECT_FALSE(board.tile("T2P0,0,2").enabled);
+    test::expectEnabledAreExactlyTheFreeTiles(board);
 }
 
 TEST(MahjongBoardHelper, RemovingTheTopTileEnablesTheOneBeneath) {
     // Tile 1 has nothing beside it but tile 3 on top; tile 2 is elsewhere.
-    HeadlessBoard board(drawn({{"AB..AB", "CD..CD"}, {"AB....", "CD...."}}), {1, 2, 3});
-    EXPECT_FALSE(board.isEnabled("T1P0,0,0"));
+    auto board = test::built(drawn({{"AB..AB", "CD..CD"}, {"AB....", "CD...."}}), {1, 2, 3});
+    EXPECT_FALSE(board.tile("T1P0,0,0").enabled);
     board.removePair("T3P1,0,0", "T2P0,0,4");
-    EXPECT_TRUE(board.isEnabled("T1P0,0,0"));
-    EXPECT_EQ(test::texts(board.enabled), (std::vector<std::string>{"T1P0,0,0"}));
+    EXPECT_TRUE(board.tile("T1P0,0,0").enabled);
+    EXPECT_EQ(test::texts(board.enabledTiles()), (std::vector<std::string>{"T1P0,0,0"}));
 }
 
 TEST(MahjongBoardHelper, RetestFollowsRemovalAndUndo) {
     // L T R . . X: T is blocked on both sides; R and X are free.
-    HeadlessBoard board(drawn({{"ABABAB..AB", "CDCDCD..CD"}}), {1, 2, 3, 4});
-    EXPECT_EQ(test::texts(board.enabled), (std::vector<std::string>{"T1P0,0,0", "T3P0,0,4", "T4P0,0,8"}));
+    auto board = test::built(drawn({{"ABABAB..AB", "CDCDCD..CD"}}), {1, 2, 3, 4});
+    EXPECT_EQ(test::texts(board.enabledTiles()), (std::vector<std::string>{"T1P0,0,0", "T3P0,0,4", "T4P0,0,8"}));
 
     board.removePair("T1P0,0,0", "T4P0,0,8");
-    EXPECT_TRUE(board.isEnabled("T2P0,0,2"));
-    EXPECT_EQ(test::texts(board.enabled), (std::vector<std::string>{"T3P0,0,4", "T2P0,0,2"}));
+    EXPECT_TRUE(board.tile("T2P0,0,2").enabled);
+    EXPECT_EQ(test::texts(board.enabledTiles()), (std::vector<std::string>{"T3P0,0,4", "T2P0,0,2"}));
 
     // Putting L back blocks T again and takes its id out; the others keep their order.
     board.undo();
-    EXPECT_FALSE(board.isEnabled("T2P0,0,2"));
-    EXPECT_EQ(test::texts(board.enabled), (std::vector<std::string>{"T3P0,0,4", "T1P0,0,0", "T4P0,0,8"}));
-    board.expectEnabledAreExactlyTheFreeTiles();
+    EXPECT_FALSE(board.tile("T2P0,0,2").enabled);
+    EXPECT_EQ(test::texts(board.enabledTiles()), (std::vector<std::string>{"T3P0,0,4", "T1P0,0,0", "T4P0,0,8"}));
+    test::expectEnabledAreExactlyTheFreeTiles(board);
 }
 
 TEST(MahjongBoardHelper, RetestReachesTilesOffsetByHalfATile) {
     // The tile at (0, 1, 2) has N one row lower on its left and R one row
     // higher on its right; removing N frees it through the shared row.
-    HeadlessBoard board(drawn({{"....AB..AB",
+    auto board = test::built(drawn({{"....AB..AB",
                                 "..ABCD..CD",
                                 "ABCD......",
                                 "CD........"}}));
     const std::string t = "T3P0,1,2";
-    EXPECT_FALSE(board.isEnabled(t));
+    EXPECT_FALSE(board.tile(t).enabled);
     board.removePair("T4P0,2,0", "T2P0,0,8");
-    EXPECT_TRUE(board.isEnabled(t));
+    EXPECT_TRUE(board.tile(t).enabled);
     board.undo();
-    EXPECT_FALSE(board.isEnabled(t));
-    board.expectEnabledAreExactlyTheFreeTiles();
+    EXPECT_FALSE(board.tile(t).enabled);
+    test::expectEnabledAreExactlyTheFreeTiles(board);
 }
 
 TEST(MahjongBoardHelper, UndoOfAPairSideBySideLeavesTheFirstDisabled) {
     // Tiles 2 and 3 leave together; put back, 2 is free until 3 is back
     // on its right, and the retest around 3 disables it again.
-    HeadlessBoard board(drawn({{"ABABAB", "CDCDCD"}}), {1, 2, 2});
+    auto board = test::built(drawn({{"ABABAB", "CDCDCD"}}), {1, 2, 2});
     board.removePair("T2P0,0,2", "T2P0,0,4");
-    EXPECT_EQ(test::texts(board.enabled), (std::vector<std::string>{"T1P0,0,0"}));
+    EXPECT_EQ(test::texts(board.enabledTiles()), (std::vector<std::string>{"T1P0,0,0"}));
     board.undo();
-    EXPECT_FALSE(board.isEnabled("T2P0,0,2"));
-    board.expectEnabledAreExactlyTheFreeTiles();
+    EXPECT_FALSE(board.tile("T2P0,0,2").enabled);
+    test::expectEnabledAreExactlyTheFreeTiles(board);
 }
 
 TEST(MahjongBoardHelper, MoveTestAndHint) {

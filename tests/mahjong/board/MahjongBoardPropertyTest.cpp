@@ -2,9 +2,11 @@
 // re-deal the enabled list holds exactly the free tiles, each once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
-#include "mahjong/board/HeadlessBoard.h"
+#include "mahjong/board/DrawnBoard.h"
+#include "mahjong/controller/helper/MahjongRedeal.h"
 
 namespace {
 
@@ -40,40 +42,76 @@ int anchorCount(const mj::MahjongLayoutDetail& grid) {
     return n;
 }
 
+// Faces in pairs from a few values, so that matching free pairs come up
+// often and every re-deal can end in a move, as with the game's deals.
+std::vector<int> pairedFaces(int count, std::mt19937& rng) {
+    std::vector<int> faces;
+    for (int k = 0; k < count; ++k) faces.push_back(k / 2 % 4 + 1);
+    std::shuffle(faces.begin(), faces.end(), rng);
+    return faces;
+}
+
+// A free tile matching `first`, other than it, or null.
+const mj::MahjongTileId* partnerOf(const mj::MahjongBoard& board, const mj::MahjongTileId& first, std::mt19937& rng) {
+    std::vector<const mj::MahjongTileId*> partners;
+    for (const auto& id : board.enabledTiles()) {
+        if (!(id == first) && mj::MahjongBoardHelper::facesMatch(id.face(), first.face())) partners.push_back(&id);
+    }
+    if (partners.empty()) return nullptr;
+    return partners[std::uniform_int_distribution<std::size_t>(0, partners.size() - 1)(rng)];
+}
+
 }  // namespace
 
+// The board model as the game runs it: pairs leave by two taps, undo, hint
+// and re-deal, at random.
 TEST(MahjongBoardProperty, EnabledListIsExactlyTheFreeTilesThroughRemovalsUndosAndRedeals) {
     for (unsigned seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 rng(seed);
         auto layout = randomLayout(rng);
-        std::vector<int> faces(static_cast<std::size_t>(anchorCount(layout)));
-        for (int& f : faces) f = std::uniform_int_distribution(1, 42)(rng);
-        test::HeadlessBoard board(std::move(layout), faces);
-        board.expectEnabledAreExactlyTheFreeTiles();
+        const std::vector<int> faces = pairedFaces(anchorCount(layout), rng);
+        auto board = test::built(std::move(layout), faces);
+        test::expectEnabledAreExactlyTheFreeTiles(board);
 
         auto draw = [&rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); };
         for (int step = 0; step < 120 && !testing::Test::HasFailure(); ++step) {
             const int action = std::uniform_int_distribution(0, 9)(rng);
-            if (action < 6 && board.enabled.size() >= 2) {
-                // Any two free tiles: freedom bookkeeping does not depend on faces.
-                auto pick = std::uniform_int_distribution<std::size_t>(0, board.enabled.size() - 1);
-                const std::size_t a = pick(rng);
-                std::size_t b = pick(rng);
-                if (b == a) b = (a + 1) % board.enabled.size();
-                board.removePair(board.enabled[a].text(), board.enabled[b].text());
-            } else if (action < 9) {
+            if (action < 6 && !board.enabledTiles().empty()) {
+                const auto& enabled = board.enabledTiles();
+                const mj::MahjongTileId first = enabled[std::uniform_int_distribution<std::size_t>(0, enabled.size() - 1)(rng)];
+                const mj::MahjongTileId* partner = partnerOf(board, first, rng);
+                if (!partner) continue;
+                const mj::MahjongTileId second = *partner;
+                // A selection left by undo is given up first.
+                if (board.selectedTile()) board.select(board.selectedTile()->text());
+                board.select(first.text());
+                const auto change = board.select(second.text());
+                EXPECT_EQ(test::texts(change.removed), (std::vector<std::string>{first.text(), second.text()}));
+                EXPECT_FALSE(board.tiles().find(first.text()));
+                EXPECT_FALSE(board.selectedTile());
+            } else if (action < 8) {
                 board.undo();
+            } else if (action < 9) {
+                if (board.hint().penalty > 0) {
+                    const auto& hinted = board.enabledTiles();
+                    EXPECT_EQ(std::count_if(hinted.begin(), hinted.end(),
+                                            [&](const auto& id) { return board.isHint(id.text()); }),
+                              2);
+                }
             } else {
-                board.redeal(draw);
+                board.redeal(false, draw);
+                if (board.enabledTiles().size() > 1) {
+                    EXPECT_TRUE(board.isNextMovePossible());
+                }
             }
-            board.expectEnabledAreExactlyTheFreeTiles();
+            test::expectEnabledAreExactlyTheFreeTiles(board);
         }
         // Undoing everything puts every tile back: re-deals keep the
         // footprints, so each removed pair finds its own empty.
-        while (!board.history.empty()) board.undo();
-        board.expectEnabledAreExactlyTheFreeTiles();
-        EXPECT_EQ(static_cast<int>(mj::MahjongRedeal::getRemainingTiles(board.grid).size()),
+        while (!board.history().empty()) board.undo();
+        test::expectEnabledAreExactlyTheFreeTiles(board);
+        EXPECT_EQ(static_cast<int>(mj::MahjongRedeal::getRemainingTiles(board.layoutDetail()).size()),
                   static_cast<int>(faces.size()));
     }
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <random>
 
-#include "mahjong/board/HeadlessBoard.h"
+#include "mahjong/board/DrawnBoard.h"
 #include "mahjong/controller/helper/MahjongBoardHelper.h"
 #include "mahjong/controller/helper/MahjongRedeal.h"
 
@@ -14,7 +14,6 @@ using mj::MahjongBoardHelper;
 using mj::MahjongLayoutDetail;
 using mj::MahjongRedeal;
 using test::drawn;
-using test::HeadlessBoard;
 
 namespace {
 
@@ -95,17 +94,17 @@ TEST(MahjongDeal, RefusesCountsThatCannotBeDealt) {
 TEST(MahjongRedeal, RemainingTilesInScanOrderOfAnchors) {
     // Tile 2 is anchored one row lower than tile 1 but further left: scan
     // order meets tile 1's anchor first.
-    HeadlessBoard board(drawn({{"..AB", "ABCD", "CD.."}, {"AB..", "CD..", "...."}}), {5, 7, 9});
-    EXPECT_EQ(test::texts(MahjongRedeal::getRemainingTiles(board.grid)),
+    auto board = test::built(drawn({{"..AB", "ABCD", "CD.."}, {"AB..", "CD..", "...."}}), {5, 7, 9});
+    EXPECT_EQ(test::texts(MahjongRedeal::getRemainingTiles(board.layoutDetail())),
               (std::vector<std::string>{"T5P0,0,2", "T7P0,1,0", "T9P1,0,0"}));
     board.removePair("T5P0,0,2", "T9P1,0,0");
-    EXPECT_EQ(test::texts(MahjongRedeal::getRemainingTiles(board.grid)), (std::vector<std::string>{"T7P0,1,0"}));
+    EXPECT_EQ(test::texts(MahjongRedeal::getRemainingTiles(board.layoutDetail())), (std::vector<std::string>{"T7P0,1,0"}));
 }
 
 TEST(MahjongRedeal, GridsGiveEachFootprintOneIdAndItsCodes) {
-    HeadlessBoard board(drawn({{"..AB", "ABCD", "CD.."}}), {5, 7});
+    auto board = test::built(drawn({{"..AB", "ABCD", "CD.."}}), {5, 7});
     const auto shuffled = test::ids({"T7P0,1,0", "T5P0,0,2"});
-    const auto grids = MahjongRedeal::buildGrids(board.grid, shuffled);
+    const auto grids = MahjongRedeal::buildGrids(board.layoutDetail(), shuffled);
     EXPECT_EQ(grids.codeGrid, drawn({{"..AB", "ABCD", "CD.."}}));
     EXPECT_EQ(grids.idGrid, MahjongLayoutDetail({MahjongLayoutDetail::Layer{
                                 {"E", "E", "T7P0,1,0", "T7P0,1,0"},
@@ -113,32 +112,38 @@ TEST(MahjongRedeal, GridsGiveEachFootprintOneIdAndItsCodes) {
                                 {"T5P0,0,2", "T5P0,0,2", "E", "E"}}}));
     EXPECT_EQ(MahjongRedeal::faceAt(grids.idGrid, 0, 1, 0), 5);
     // The ids must be the board's own, as many as it has tiles.
-    EXPECT_THROW(MahjongRedeal::buildGrids(board.grid, test::ids({"T7P0,1,0"})), std::logic_error);
-    EXPECT_THROW(MahjongRedeal::buildGrids(board.grid, test::ids({"T7P0,1,0", "T5P0,0,2", "T1P0,0,0"})),
+    EXPECT_THROW(MahjongRedeal::buildGrids(board.layoutDetail(), test::ids({"T7P0,1,0"})), std::logic_error);
+    EXPECT_THROW(MahjongRedeal::buildGrids(board.layoutDetail(), test::ids({"T7P0,1,0", "T5P0,0,2", "T1P0,0,0"})),
                  std::logic_error);
 }
 
 TEST(MahjongRedeal, MovesOnlyFacesOverTheSameFootprints) {
-    HeadlessBoard board(drawn({{"ABABAB", "CDCDCD", "AB..AB", "CD..CD"}, {".AB...", ".CD...", "......", "......"}}),
+    auto board = test::built(drawn({{"ABABAB", "CDCDCD", "AB..AB", "CD..CD"}, {".AB...", ".CD...", "......", "......"}}),
                         {1, 2, 3, 4, 5, 6});
     board.removePair("T6P1,0,1", "T5P0,2,4");
-    const auto before = facesByFootprint(board.grid);
+    const auto before = facesByFootprint(board.layoutDetail());
 
     // Taking the first of what is left every time keeps every face in place.
-    board.redeal(first);
-    EXPECT_EQ(facesByFootprint(board.grid), before);
+    board.redeal(false, first);
+    EXPECT_EQ(facesByFootprint(board.layoutDetail()), before);
 
     // Taking the last every time hands the faces out in reverse scan order;
     // the ids change with the faces they carry.
-    board.redeal([] { return 0.999; });
-    EXPECT_EQ(test::texts(MahjongRedeal::getRemainingTiles(board.grid)),
+    // (The board's own re-deal would deal again: these faces show no move.)
+    const auto reversed = MahjongRedeal::redeal(board.layoutDetail(), [] { return 0.999; });
+    std::vector<std::string> dealt;
+    for (const auto& id : MahjongRedeal::getRemainingTiles(board.layoutDetail())) {
+        const int face = MahjongRedeal::faceAt(reversed.idGrid, id.layer(), id.row(), id.column());
+        dealt.push_back(mj::MahjongTileId(face, id.layer(), id.row(), id.column()).text());
+    }
+    EXPECT_EQ(dealt,
               (std::vector<std::string>{"T4P0,0,0", "T3P0,0,2", "T2P0,0,4", "T1P0,2,0"}));
-    board.expectEnabledAreExactlyTheFreeTiles();
+    test::expectEnabledAreExactlyTheFreeTiles(board);
 
     // Any draws: same footprints, same faces overall, enabled = free.
     for (unsigned seed = 0; seed < 20; ++seed) {
-        board.redeal(seeded(seed));
-        auto after = facesByFootprint(board.grid);
+        board.redeal(false, seeded(seed));
+        auto after = facesByFootprint(board.layoutDetail());
         std::vector<int> facesBefore, facesAfter;
         for (const auto& [where, face] : before) {
             ASSERT_EQ(after.count(where), 1u) << where;
@@ -149,25 +154,25 @@ TEST(MahjongRedeal, MovesOnlyFacesOverTheSameFootprints) {
         std::sort(facesBefore.begin(), facesBefore.end());
         std::sort(facesAfter.begin(), facesAfter.end());
         EXPECT_EQ(facesAfter, facesBefore);
-        board.expectEnabledAreExactlyTheFreeTiles();
+        test::expectEnabledAreExactlyTheFreeTiles(board);
     }
 }
 
 TEST(MahjongRedeal, UndoAfterARedealPutsThePairBackWhereItWas) {
-    HeadlessBoard board(drawn({{"ABABAB", "CDCDCD"}}), {1, 2, 1});
+    auto board = test::built(drawn({{"ABABAB", "CDCDCD"}}), {1, 2, 1});
     board.removePair("T1P0,0,0", "T1P0,0,4");
-    board.redeal(seeded(3));
+    board.redeal(false, seeded(3));
     board.undo();
-    EXPECT_EQ(test::texts(MahjongRedeal::getRemainingTiles(board.grid)),
+    EXPECT_EQ(test::texts(MahjongRedeal::getRemainingTiles(board.layoutDetail())),
               (std::vector<std::string>{"T1P0,0,0", "T2P0,0,2", "T1P0,0,4"}));
-    board.expectEnabledAreExactlyTheFreeTiles();
+    test::expectEnabledAreExactlyTheFreeTiles(board);
 }
 
 TEST(MahjongRedeal, TwoFreeTilesLeftShowAMoveAtOnce) {
     // The two tiles left always match, whatever the draw.
     for (unsigned seed = 0; seed < 10; ++seed) {
-        HeadlessBoard board(drawn({{"AB..AB", "CD..CD"}}), {38, 36});
-        board.redeal(seeded(seed));
-        EXPECT_TRUE(board.helper.isNextMovePossible(board.enabled));
+        auto board = test::built(drawn({{"AB..AB", "CD..CD"}}), {38, 36});
+        board.redeal(false, seeded(seed));
+        EXPECT_TRUE(board.isNextMovePossible());
     }
 }

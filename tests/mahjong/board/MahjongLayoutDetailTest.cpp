@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mahjong/board/HeadlessBoard.h"
+#include "mahjong/board/DrawnBoard.h"
 #include "mahjong/controller/helper/MahjongLayoutDetail.h"
 #include "mahjong/controller/helper/MahjongTileId.h"
 
@@ -66,10 +66,11 @@ TEST(MahjongLayoutDetail, WritesStayInsideTheGrid) {
 }
 
 TEST(MahjongLayoutDetail, SingleTileHoldsItsIdWhilePlacedAndEmptyAfterRemoval) {
-    test::HeadlessBoard board(MahjongLayoutDetail::parse("A,B;C,D"), {12});
-    EXPECT_EQ(board.grid, MahjongLayoutDetail({Layer{{"T12P0,0,0", "T12P0,0,0"}, {"T12P0,0,0", "T12P0,0,0"}}}));
-    board.grid.writeFootprint(0, 0, 0, MahjongLayoutDetail::EMPTY);
-    EXPECT_EQ(board.grid, MahjongLayoutDetail::parse("E,E;E,E"));
+    auto board = test::built(MahjongLayoutDetail::parse("A,B;C,D"), {12});
+    EXPECT_EQ(board.layoutDetail(), MahjongLayoutDetail({Layer{{"T12P0,0,0", "T12P0,0,0"}, {"T12P0,0,0", "T12P0,0,0"}}}));
+    MahjongLayoutDetail grid = board.layoutDetail();
+    grid.writeFootprint(0, 0, 0, MahjongLayoutDetail::EMPTY);
+    EXPECT_EQ(grid, MahjongLayoutDetail::parse("E,E;E,E"));
 }
 
 TEST(MahjongTileId, BuildsAndReadsBack) {

@@ -8,7 +8,7 @@
 #include <random>
 #include <sstream>
 
-#include "mahjong/board/HeadlessBoard.h"
+#include "mahjong/board/DrawnBoard.h"
 
 namespace {
 
@@ -78,15 +78,12 @@ TEST(MahjongLevelLayouts, EveryLayoutPlaysUnderTheBoardRules) {
         const auto faces = helper.shuffleTiles(deal.total, deal.numberOfTiles, deal.numberOfPairs, random);
         ASSERT_EQ(static_cast<int>(faces.size()), deal.total);
 
-        test::HeadlessBoard board(grid, faces);
-        EXPECT_EQ(static_cast<int>(board.tiles.flags().size()), deal.total);
-        EXPECT_GE(board.enabled.size(), 2u);
-        board.expectEnabledAreExactlyTheFreeTiles();
-        int redeals = 0;
-        while (!helper.isNextMovePossible(board.enabled) && redeals < 1000) {
-            board.redeal(random);
-            ++redeals;
-        }
-        EXPECT_TRUE(helper.isNextMovePossible(board.enabled)) << "no move after " << redeals << " re-deals";
+        auto board = test::built(grid, faces);
+        EXPECT_EQ(static_cast<int>(board.tiles().size()), deal.total);
+        EXPECT_GE(board.enabledTiles().size(), 2u);
+        test::expectEnabledAreExactlyTheFreeTiles(board);
+        // The board's own re-deal repeats until a move shows.
+        if (!board.isNextMovePossible()) board.redeal(false, random);
+        EXPECT_TRUE(board.isNextMovePossible()) << "no move after re-dealing";
     }
 }

@@ -1,5 +1,5 @@
 // The solver's answers against the board rules: every clearing it reports is
-// replayed move by move on a headless board, and on boards small enough to
+// replayed move by move on the board model, and on boards small enough to
 // try every order its verdict is checked against a search of its own.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <set>
 
-#include "mahjong/board/HeadlessBoard.h"
+#include "mahjong/board/DrawnBoard.h"
 #include "mahjong/controller/helper/MahjongSolver.h"
 #include "mahjong/controller/helper/MahjongTileGraph.h"
 
@@ -18,7 +18,6 @@ using mj::MahjongSolver;
 using mj::MahjongSolverOutcome;
 using mj::MahjongTileGraph;
 using test::drawn;
-using test::HeadlessBoard;
 
 namespace {
 
@@ -26,25 +25,25 @@ namespace {
 // each pair must be enabled and match when its turn comes.
 void expectClears(const MahjongLayoutDetail& layout, const std::vector<int>& faces,
                   const std::vector<mj::MahjongPossibleMove>& moves) {
-    HeadlessBoard board(layout, faces);
+    mj::MahjongBoard board = test::built(layout, faces);
     for (const auto& move : moves) {
         const auto listed = [&](const mj::MahjongTileId& id) {
-            return std::find(board.enabled.begin(), board.enabled.end(), id) != board.enabled.end();
+            return std::find(board.enabledTiles().begin(), board.enabledTiles().end(), id) != board.enabledTiles().end();
         };
         ASSERT_TRUE(listed(move.tile1) && listed(move.tile2)) << move.tile1.text() << " " << move.tile2.text();
         ASSERT_TRUE(mj::MahjongBoardHelper::facesMatch(move.tile1.face(), move.tile2.face()));
         board.removePair(move.tile1.text(), move.tile2.text());
     }
-    EXPECT_TRUE(board.tiles.flags().empty());
+    EXPECT_TRUE(board.tiles().records().empty());
 }
 
 // Every order of moves, on the grid itself: true when one empties the board.
-bool clearableByEveryOrder(HeadlessBoard& board, std::set<std::set<std::string>>& dead) {
-    if (board.tiles.flags().empty()) return true;
+bool clearableByEveryOrder(mj::MahjongBoard& board, std::set<std::set<std::string>>& dead) {
+    if (board.tiles().records().empty()) return true;
     std::set<std::string> left;
-    for (const auto& [id, flag] : board.tiles.flags()) left.insert(id);
+    for (const auto& [id, record] : board.tiles().records()) left.insert(id);
     if (dead.contains(left)) return false;
-    const auto enabled = test::texts(board.enabled);
+    const auto enabled = test::texts(board.enabledTiles());
     for (std::size_t a = 0; a < enabled.size(); ++a) {
         for (std::size_t b = a + 1; b < enabled.size(); ++b) {
             if (!mj::MahjongBoardHelper::facesMatch(mj::MahjongTileId::parse(enabled[a]).face(),
@@ -126,7 +125,7 @@ TEST(MahjongSolver, AgreesWithTryingEveryOrder) {
                 for (int& f : faces) f = f == 1 ? 35 + deal % 4 : f == 2 ? 38 - deal % 4 : f;
             }
             SCOPED_TRACE(testing::Message() << "shape " << s << " deal " << deal);
-            HeadlessBoard board(layout, faces);
+            mj::MahjongBoard board = test::built(layout, faces);
             std::set<std::set<std::string>> dead;
             const bool clearable = clearableByEveryOrder(board, dead);
             const auto solution = solver.solve(MahjongTileGraph::place(layout, faces));

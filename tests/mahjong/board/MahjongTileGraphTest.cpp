@@ -3,7 +3,7 @@
 #include <fstream>
 #include <set>
 
-#include "mahjong/board/HeadlessBoard.h"
+#include "mahjong/board/DrawnBoard.h"
 #include "mahjong/controller/helper/MahjongTileGraph.h"
 
 using mj::MahjongLayoutDetail;
@@ -14,16 +14,16 @@ TEST(MahjongTileGraph, FreeTilesAreTheBoardsEnabledTilesOnEveryLayout) {
     int n = 0;
     for (std::string line; std::getline(layouts, line); ++n) {
         SCOPED_TRACE(testing::Message() << "layout " << n + 1);
-        test::HeadlessBoard board(MahjongLayoutDetail::parse(line));
-        const MahjongTileGraph graph(board.grid);
-        ASSERT_EQ(graph.size(), static_cast<int>(board.tiles.flags().size()));
+        mj::MahjongBoard board = test::built(MahjongLayoutDetail::parse(line));
+        const MahjongTileGraph graph(board.layoutDetail());
+        ASSERT_EQ(graph.size(), static_cast<int>(board.tiles().size()));
         auto onBoard = graph.all();
         // Take off enabled tiles a few at a time and compare again each time.
         for (int round = 0; round < 6 && !onBoard.empty(); ++round) {
             std::set<std::string> free;
             graph.freeTiles(onBoard).forEach([&](int i) { free.insert(graph.tile(i).id.text()); });
-            ASSERT_EQ(free, board.freeTiles());
-            const auto enabled = test::texts(board.enabled);
+            ASSERT_EQ(free, test::freeTiles(board.layoutDetail()));
+            const auto enabled = test::texts(board.enabledTiles());
             for (std::size_t k = 0; k + 1 < enabled.size() && k < 6; k += 2) {
                 board.removePair(enabled[k], enabled[k + 1]);
                 for (int i = 0; i < graph.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,10 @@ TEST_F(Construction, EveryCatalogueLayoutOverlapsTheRightWay) {
     for (const mj::MahjongLevel& layout : mj::MahjongLevels::catalogue()) {
         SCOPED_TRACE("layout " + std::to_string(++level));
         b.game.resetComponent();
-        b.game.processLayoutDetail(layout);
-        b.game.createBoard(helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs),
+        b.game.createBoard(mj::MahjongLayoutDetail::parse(layout.levelDetail),
+                           helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs),
                            "NORMAL");
-        const auto& grid = b.game.layoutDetail();
+        const auto& grid = b.game.board().layoutDetail();
         int wrong = 0;
         for (const auto& [id, tile] : b.game.tilesStorage().tiles()) {
             const int l = tile->layer(), r = tile->row(), c = tile->column();
@@ -90,6 +91,53 @@ TEST_F(Construction, EveryCatalogueLayoutOverlapsTheRightWay) {
         }
         EXPECT_EQ(wrong, 0);
         if (wrong > 0) break;
+    }
+}
+
+// The drawing order as the plain rule states it: views appended in the scan
+// order of their anchors, and at every cell whose left cell holds a tile
+// drawn over this cell's tile, that tile lifted to the top followed by its
+// chain of right neighbours, every path walked, a tile reached twice lifted
+// twice. The controller walks each step's last entries only.
+Ids plainDrawingOrder(const mj::MahjongLayoutDetail& grid) {
+    const mj::MahjongBoardHelper helper;
+    Ids order;
+    auto indexOf = [&](const std::string& id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+    auto lift = [&](const std::string& id) {
+        order.erase(order.begin() + indexOf(id));
+        order.push_back(id);
+    };
+    auto placed = [&](std::string_view id) { return std::find(order.begin(), order.end(), id) != order.end(); };
+    grid.forEachCell([&](int l, int r, int c) {
+        const std::string v(grid.read(l, r, c));
+        const std::string u(grid.read(l, r, c - 1));
+        if (v.size() > 1 && !placed(v)) order.push_back(v);
+        if (v.size() < 2 || u.size() < 2 || u == v || indexOf(u) < indexOf(v)) return;
+        lift(v);
+        const auto anchor = mj::MahjongTileId::parse(v);
+        std::deque<std::string> queue;
+        for (auto& f : helper.getRightNeighbours(grid, anchor.layer(), anchor.row(), anchor.column())) queue.push_back(f);
+        while (!queue.empty()) {
+            const std::string f = queue.front();
+            queue.pop_front();
+            if (!placed(f)) continue;
+            lift(f);
+            const auto at = mj::MahjongTileId::parse(f);
+            for (auto& next : helper.getRightNeighbours(grid, at.layer(), at.row(), at.column())) queue.push_back(next);
+        }
+    });
+    return order;
+}
+
+TEST_F(Construction, TheShortenedDrawingOrderWalkGivesThePlainOrderOnEveryCatalogueLayout) {
+    mj::MahjongBoardHelper helper;
+    int level = 0;
+    for (const mj::MahjongLevel& layout : mj::MahjongLevels::catalogue()) {
+        SCOPED_TRACE("layout " + std::to_string(++level));
+        b.game.createBoard(mj::MahjongLayoutDetail::parse(layout.levelDetail),
+                           helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs),
+                           "NORMAL");
+        ASSERT_EQ(b.drawingOrder(), plainDrawingOrder(b.game.board().layoutDetail()));
     }
 }
 
@@ -139,7 +187,7 @@ TEST_F(Construction, UndoPutsATileBeneathItsLowestDrawnLowerOrRightNeighbour) {
     ASSERT_EQ(b.drawingOrder(), order);
 
     EXPECT_EQ(b.game.calculateChildIndex(0, 0, 2), 5);
-    b.game.addTile(11, 0, 0, 2, "NORMAL", 5);
+    b.game.addTile({mj::MahjongTileId(11, 0, 0, 2), false}, "NORMAL", 5);
     EXPECT_EQ(b.childIndex("T11P0,0,2"), 5);
     EXPECT_EQ(b.childIndex("T2P0,0,4"), 6);
 }

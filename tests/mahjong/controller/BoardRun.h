@@ -67,8 +67,8 @@ struct BoardRun {
     void play(const std::vector<std::vector<std::string>>& layers, const std::vector<int>& faces, int levelIndex = 0) {
         game.startLevel(levelIndex);
         game.resetComponent();
-        game.processLayoutDetail(mj::MahjongLevel(layoutText(layers), static_cast<int>(faces.size())));
-        game.createBoard(faces, run.engine().read(mj::MahjongProperty::MODE).toText());
+        game.createBoard(mj::MahjongLayoutDetail::parse(layoutText(layers)), faces,
+                         run.engine().read(mj::MahjongProperty::MODE).toText());
     }
 
     platform::Container& board() { return screens.main.container("mahjongContainer"); }
@@ -87,7 +87,7 @@ struct BoardRun {
     }
     std::vector<std::string> enabled() const {
         std::vector<std::string> ids;
-        for (const auto& id : game.enabledTiles()) ids.push_back(id.text());
+        for (const auto& id : game.board().enabledTiles()) ids.push_back(id.text());
         std::sort(ids.begin(), ids.end());
         return ids;
     }

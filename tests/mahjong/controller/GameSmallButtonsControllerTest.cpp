@@ -49,16 +49,16 @@ TEST_F(Bar, HintUndoAndShuffleActOnTheBoardWithTheirPenalties) {
     tap("smallNextStepButton");
     EXPECT_EQ(b.timer.totalSeconds(), 10);
 
-    const auto pair = mj::MahjongBoardHelper().nextPossibleMove(b.game.enabledTiles());
+    const auto pair = mj::MahjongBoardHelper().nextPossibleMove(b.game.board().enabledTiles());
     b.tap(pair.tile1.text());
     b.tap(pair.tile2.text());
-    ASSERT_EQ(b.game.history().size(), 1u);
+    ASSERT_EQ(b.game.board().history().size(), 1u);
     tap("smallUndoButton");
-    EXPECT_TRUE(b.game.history().empty());
+    EXPECT_TRUE(b.game.board().history().empty());
 
     tap("smallShuffleButton");
     EXPECT_EQ(b.timer.totalSeconds(), 30);
-    EXPECT_FALSE(b.game.levelCompletedWithoutShuffle());
+    EXPECT_FALSE(b.game.board().levelCompletedWithoutShuffle());
 }
 
 TEST_F(Bar, AHintWithNoMoveLeftChangesNeitherBoardNorClock) {
@@ -78,8 +78,8 @@ TEST_F(Bar, RestartStartsTheSameLevelAfreshWithTheClockAtZero) {
     EXPECT_EQ(b.screens.main.text("timer"), "00:00");
     EXPECT_EQ(b.timer.totalSeconds(), 0);
     EXPECT_TRUE(b.timer.running());
-    EXPECT_TRUE(b.game.levelCompletedWithoutShuffle());
-    EXPECT_TRUE(b.game.levelCompletedWithoutUndo());
+    EXPECT_TRUE(b.game.board().levelCompletedWithoutShuffle());
+    EXPECT_TRUE(b.game.board().levelCompletedWithoutUndo());
     EXPECT_EQ(b.board().numChildren(), mj::MahjongLevels::LEVELS("NORMAL")[7].totalNumberOfTiles);
     EXPECT_EQ(oldTile->parent(), nullptr) << "the old board is gone";
     EXPECT_TRUE(b.screens.boardShown());

@@ -66,7 +66,7 @@ TEST_F(Play, StartLevelBuildsTheCatalogueLevelWithAMoveAndTheClockAtZero) {
     EXPECT_EQ(b.screens.main.text("gameScreenTitle"), "Level 5");
     EXPECT_EQ(b.board().numChildren(), level.totalNumberOfTiles);
     EXPECT_EQ(b.game.tilesStorage().size(), static_cast<std::size_t>(level.totalNumberOfTiles));
-    EXPECT_TRUE(mj::MahjongBoardHelper().isNextMovePossible(b.game.enabledTiles()));
+    EXPECT_TRUE(mj::MahjongBoardHelper().isNextMovePossible(b.game.board().enabledTiles()));
     EXPECT_EQ(b.screens.main.text("timer"), "00:00");
     EXPECT_TRUE(b.timer.running());
     EXPECT_TRUE(b.screens.barShown());
@@ -80,10 +80,10 @@ TEST_F(Play, StartLevelBuildsTheCatalogueLevelWithAMoveAndTheClockAtZero) {
 
 TEST_F(Play, EveryEnabledTileIsFreeAndListedOnce) {
     b.game.startLevel(0);
-    const auto& grid = b.game.layoutDetail();
+    const auto& grid = b.game.board().layoutDetail();
     mj::MahjongBoardHelper helper;
     std::set<std::string> listed;
-    for (const auto& id : b.game.enabledTiles()) EXPECT_TRUE(listed.insert(id.text()).second) << id.text();
+    for (const auto& id : b.game.board().enabledTiles()) EXPECT_TRUE(listed.insert(id.text()).second) << id.text();
     for (const auto& [id, tile] : b.game.tilesStorage().tiles()) {
         const bool free = helper.isFree(grid, tile->layer(), tile->row(), tile->column());
         EXPECT_EQ(tile->isEnabled(), free) << id;
@@ -99,7 +99,7 @@ TEST(PlayModes, MemoryTilesHideTheirFacesUntilSelected) {
     EXPECT_TRUE(first->isMemoryMode());
     for (const auto& [other, tile] : b.game.tilesStorage().tiles()) EXPECT_FALSE(tile->faceShown()) << other;
 
-    const std::string free = b.game.enabledTiles().front().text();
+    const std::string free = b.game.board().enabledTiles().front().text();
     b.tap(free);
     EXPECT_TRUE(b.tile(free)->faceShown());
     b.tap(free);
@@ -152,7 +152,7 @@ TEST_F(Play, TapsSelectUnselectAndMoveTheSelection) {
     EXPECT_FALSE(b.tile("T1P0,0,0")->isSelected());
     EXPECT_TRUE(b.tile("T2P0,0,4")->isSelected());
     EXPECT_EQ(b.game.selectedTile(), b.tile("T2P0,0,4"));
-    EXPECT_TRUE(b.game.history().empty());
+    EXPECT_TRUE(b.game.board().history().empty());
 }
 
 TEST_F(Play, MatchingTilesAreRemovedAndPushedAsOneHistoryEntry) {
@@ -174,16 +174,16 @@ TEST_F(Play, MatchingTilesAreRemovedAndPushedAsOneHistoryEntry) {
         EXPECT_FALSE(b.has(c.first));
         EXPECT_FALSE(b.has(c.second));
         EXPECT_EQ(b.board().numChildren(), 2);
-        ASSERT_EQ(b.game.history().size(), 1u);
-        const auto& entry = b.game.history().back();
+        ASSERT_EQ(b.game.board().history().size(), 1u);
+        const auto& entry = b.game.board().history().back();
         const auto first = mj::MahjongTileId::parse(c.first), second = mj::MahjongTileId::parse(c.second);
         EXPECT_EQ(entry.tile1.state, first.face());
         EXPECT_EQ(entry.tile1.column, first.column());
         EXPECT_EQ(entry.tile2.state, second.face());
         EXPECT_EQ(entry.tile2.column, second.column());
         EXPECT_EQ(b.game.selectedTile(), nullptr);
-        EXPECT_EQ(b.game.layoutDetail().read(0, 0, first.column()), "E");
-        EXPECT_EQ(b.game.layoutDetail().read(0, 1, second.column() + 1), "E");
+        EXPECT_EQ(b.game.board().layoutDetail().read(0, 0, first.column()), "E");
+        EXPECT_EQ(b.game.board().layoutDetail().read(0, 1, second.column() + 1), "E");
         EXPECT_EQ(b.enabled().size(), 2u);
     }
 }
@@ -370,20 +370,20 @@ TEST_F(Play, UndoPutsTheLastPairBackAndBlocksItsNeighboursAgain) {
     b.tap("T1P0,0,6");
     ASSERT_EQ(b.enabled(), (Ids{"T2P0,0,2", "T2P0,0,4"}));
     b.game.undo();
-    EXPECT_TRUE(b.game.history().empty());
-    EXPECT_FALSE(b.game.levelCompletedWithoutUndo());
+    EXPECT_TRUE(b.game.board().history().empty());
+    EXPECT_FALSE(b.game.board().levelCompletedWithoutUndo());
     EXPECT_EQ(b.enabled(), (Ids{"T1P0,0,0", "T1P0,0,6"}));
     EXPECT_FALSE(b.tile("T2P0,0,2")->isEnabled());
     EXPECT_FALSE(b.tile("T2P0,0,4")->isEnabled());
     EXPECT_EQ(b.board().numChildren(), 4);
-    EXPECT_EQ(b.game.layoutDetail().read(0, 1, 7), "T1P0,0,6");
+    EXPECT_EQ(b.game.board().layoutDetail().read(0, 1, 7), "T1P0,0,6");
     EXPECT_EQ(b.childIndex("T1P0,0,0"), 0) << "beneath its right neighbour";
 }
 
 TEST_F(Play, UndoWithAnEmptyHistoryChangesNothingAndTheStatisticStillCounts) {
     b.play(apart(2), {4, 4});
     b.game.undo();
-    EXPECT_TRUE(b.game.levelCompletedWithoutUndo());
+    EXPECT_TRUE(b.game.board().levelCompletedWithoutUndo());
     EXPECT_EQ(b.board().numChildren(), 2);
     b.tap("T4P0,0,0");
     b.tap("T4P0,0,4");
@@ -411,14 +411,14 @@ TEST_F(Play, UndoKeepsTheSelectionUnlessThePairBlocksIt) {
 TEST_F(ChasePlay, TheClockPutsAPairBackEveryTwentySeconds) {
     b.play(apart(4), {1, 1, 2, 2});
     b.run.seconds(20);
-    EXPECT_TRUE(b.game.levelCompletedWithoutUndo()) << "nothing to put back";
+    EXPECT_TRUE(b.game.board().levelCompletedWithoutUndo()) << "nothing to put back";
 
     b.tap("T1P0,0,0");
     b.tap("T1P0,0,4");
     b.run.seconds(20);
     EXPECT_TRUE(b.has("T1P0,0,0"));
     EXPECT_TRUE(b.has("T1P0,0,4"));
-    EXPECT_FALSE(b.game.levelCompletedWithoutUndo());
+    EXPECT_FALSE(b.game.board().levelCompletedWithoutUndo());
 
     for (const char* id : {"T1P0,0,0", "T1P0,0,4", "T2P0,0,8", "T2P0,0,12"}) b.tap(id);
     EXPECT_EQ(b.screens.popups.queue(), Queue{"levelCompleted"});
@@ -457,7 +457,7 @@ TEST_F(Play, ThreeStarsArePostedForAThreeStarRecord) {
 
 TEST_F(Play, ARedealMovesTheFacesOverTheSameFootprints) {
     b.game.startLevel(0);
-    b.tap(b.game.enabledTiles().front().text());
+    b.tap(b.game.board().enabledTiles().front().text());
     auto anchors = [&] {
         std::multiset<std::string> cells, faces;
         for (const auto& [id, tile] : b.game.tilesStorage().tiles()) {
@@ -473,10 +473,10 @@ TEST_F(Play, ARedealMovesTheFacesOverTheSameFootprints) {
     b.game.shuffle(false);
     EXPECT_EQ(anchors(), before);
     EXPECT_EQ(b.game.selectedTile(), nullptr);
-    EXPECT_TRUE(mj::MahjongBoardHelper().isNextMovePossible(b.game.enabledTiles()));
+    EXPECT_TRUE(mj::MahjongBoardHelper().isNextMovePossible(b.game.board().enabledTiles()));
     EXPECT_EQ(b.board().scaleX(), scale);
     EXPECT_EQ(b.board().x(), x);
-    EXPECT_TRUE(b.game.levelCompletedWithoutShuffle());
+    EXPECT_TRUE(b.game.board().levelCompletedWithoutShuffle());
     EXPECT_EQ(b.timer.totalSeconds(), 0);
 }
 
@@ -486,7 +486,7 @@ TEST_F(Play, AUserRedealCostsTwentySecondsAndTheStatisticAndKeepsTheHistory) {
     b.tap("T1P0,0,8");
     b.game.shuffle();
     EXPECT_EQ(b.timer.totalSeconds(), 20);
-    EXPECT_FALSE(b.game.levelCompletedWithoutShuffle());
+    EXPECT_FALSE(b.game.board().levelCompletedWithoutShuffle());
     EXPECT_EQ(b.enabled().size(), 2u);
     EXPECT_EQ(b.enabled(), (Ids{"T2P0,0,12", "T2P0,0,4"})) << "the two faces left match: a move at once";
 
@@ -511,10 +511,24 @@ TEST_F(Play, ResetClearsTheBoardButKeepsHistoryAndLevel) {
     b.game.resetComponent();
     EXPECT_EQ(b.board().numChildren(), 0);
     EXPECT_TRUE(b.game.tilesStorage().empty());
-    EXPECT_TRUE(b.game.enabledTiles().empty());
-    EXPECT_TRUE(b.game.layoutDetail().empty());
-    EXPECT_EQ(b.game.history().size(), 1u);
+    EXPECT_TRUE(b.game.board().enabledTiles().empty());
+    EXPECT_TRUE(b.game.board().layoutDetail().empty());
+    EXPECT_EQ(b.game.board().history().size(), 1u);
     EXPECT_EQ(b.game.currentLevel(), 3);
+}
+
+TEST(GameControllerTeardown, LeavesQuietlyWhenTheGameScreenWasNeverBuilt) {
+    // A start-up that fails before the screens reach the stage still tears
+    // the controllers down; a throw from a destructor would end the process.
+    test::ModelRun run;
+    fw::BaseLayoutComponent unbuilt("game", "gameScreen");
+    mj::LayoutComponentView main(unbuilt), popups(unbuilt);
+    auto timer = std::make_unique<mj::MahjongGameTimerController>(run.engine(), main);
+    auto info = std::make_unique<mj::InfoPopupController>(run.engine(), *timer, main, popups);
+    auto game = std::make_unique<mj::MahjongGameController>(fw::GameStatisticsProcessor::getInstance(), run.engine(),
+                                                            fw::SoundService::getInstance(), *timer, *info, main,
+                                                            popups);
+    EXPECT_NO_THROW(game.reset());
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptCommandGood,
                                                 "out/mode screen.png"},
                                            Good{"deactivate", Kind::Deactivate, ""},
                                            Good{"activate", Kind::Activate, ""},
+                                           Good{"resize 1920 1080", Kind::Resize, "", 1920, 1080},
+                                           Good{"key ctrl+z", Kind::Key, "ctrl+z"},
+                                           Good{"key Escape", Kind::Key, "Escape"},
                                            Good{"quit", Kind::Quit, ""}));
 
 struct Bad {
@@ -82,6 +85,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptCommandBad,
                                            Bad{"advance nan", "Usage: advance MS"},
                                            Bad{"state now", "Usage: state"},
                                            Bad{"screenshot", "Usage: screenshot FILE"},
+                                           Bad{"resize 1920", "Usage: resize W H"},
+                                           Bad{"resize 0 600", "Usage: resize W H"},
+                                           Bad{"resize 800.5 600", "Usage: resize W H"},
+                                           Bad{"resize 1e9 600", "Usage: resize W H"},
+                                           Bad{"key", "Usage: key NAME"},
+                                           Bad{"key ctrl z", "Usage: key NAME"},
                                            Bad{"quit now", "Usage: quit"}));
 
 TEST(ScriptCommand, BlankLinesAndCommentsAreNoCommands) {

@@ -63,7 +63,7 @@ TEST(OutcomePopups, ShufflingAddsThePenaltyAndTheClockRunsOn) {
     EXPECT_NE(tileIds(game), before) << "the tiles are dealt again";
     game.run("advance 1000");
     EXPECT_EQ(game.text("timer"), "00:26") << "5 seconds, the 20-second penalty, one more second";
-    EXPECT_FALSE(game.board().levelCompletedWithoutShuffle());
+    EXPECT_FALSE(game.board().board().levelCompletedWithoutShuffle());
 }
 
 TEST(OutcomePopups, RestartStartsTheSameLevelAfresh) {

@@ -27,11 +27,12 @@ struct RunningGame {
 
     // configure runs before start-up: it may make the extension fail.
     explicit RunningGame(int width = 1024, int height = 768,
-                         const std::function<void(FakeGamesServices&)>& configure = {})
+                         const std::function<void(FakeGamesServices&)>& configure = {},
+                         mj::MahjongApplication::Options options = {})
         : runtime(width, height) {
         runtime.setDrawsFrames(false);
         if (configure) configure(gamesServices);
-        application = std::make_unique<mj::MahjongApplication>(runtime, gamesServices);
+        application = std::make_unique<mj::MahjongApplication>(runtime, gamesServices, options);
         runtime.processEvents();
         host = std::make_unique<app::HeadlessHost>(runtime);
         driver = std::make_unique<mj::ScriptDriver>(*host, *application->stage(), game());

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/input/KeyboardInput.h"
 #include "platform/loop/AppLifecycle.h"
 #include "platform/render/PngCodec.h"
 #include "platform/time/Timer.h"
@@ -215,6 +216,108 @@ TEST_F(HeadlessTest, LifecycleEventsBecomeActivationChanges) {
     push(SDL_APP_DIDENTERFOREGROUND);
     runtime.processEvents();
     EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate", "deactivate", "activate"}));
+}
+
+void pushWindowEvent(Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(HeadlessTest, OnlyHidingAndMinimisingLeaveTheForeground) {
+    auto& life = platform::AppLifecycle::instance();
+    int deactivations = 0;
+    auto d = life.onDeactivate([&] { ++deactivations; });
+    runtime.setScene(&scene);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    runtime.advance(100);
+    EXPECT_TRUE(life.active());
+    EXPECT_EQ(deactivations, 0);
+    const int renders = scene.renders;
+    runtime.tap(5, 5);
+    runtime.advance(100);
+    EXPECT_GT(scene.renders, renders) << "an unfocused window goes on drawing";
+
+    pushWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+    runtime.processEvents();
+    EXPECT_FALSE(life.active());
+    pushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+    runtime.processEvents();
+    EXPECT_TRUE(life.active()) << "shown again, without focus";
+}
+
+TEST_F(HeadlessTest, EveryExposureShowingOrRestoringRedraws) {
+    runtime.setScene(&scene);
+    runtime.advance(100);
+    for (Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED,
+                        SDL_WINDOWEVENT_MAXIMIZED}) {
+        const int before = scene.renders;
+        pushWindowEvent(event);
+        runtime.advance(50);
+        EXPECT_EQ(scene.renders, before + 1) << "window event " << int(event);
+    }
+}
+
+TEST_F(HeadlessTest, AResizedImageKeepsItsTexturesAndTheStageFollowsOnceSettled) {
+    auto texture = runtime.renderer().createTexture(checker());
+    scene.quads = {{0, 0, 320, 240, Color::rgb(0xffffff), texture}};
+    runtime.setScene(&scene);
+    std::vector<std::pair<int, int>> sizes;
+    auto r = platform::AppLifecycle::instance().onResize([&](int w, int h) { sizes.emplace_back(w, h); });
+
+    runtime.resizeWindow(640, 240);
+    runtime.advance(platform::SdlEventRouter::SETTLE_MS - 50);
+    runtime.resizeWindow(720, 360);  // still dragging
+    runtime.advance(platform::SdlEventRouter::SETTLE_MS - 50);
+    EXPECT_TRUE(sizes.empty());
+    EXPECT_EQ(runtime.stageWidth(), 320);
+    EXPECT_DOUBLE_EQ(runtime.sdlRenderer().letterbox().scale, 1.5) << "the old stage scaled into the window";
+    runtime.advance(100);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{480, 240}}));
+    EXPECT_EQ(runtime.stageWidth(), 480);
+    EXPECT_EQ(runtime.windowWidth(), 720);
+    EXPECT_EQ(runtime.sdlRenderer().letterbox(), platform::Letterbox::fit(480, 240, 720, 360));
+    // The texture came along to the new image: its red corner is drawn.
+    expectNear(runtime.capture().pixel(10, 10), Color::rgb(0xff0000), 8);
+}
+
+TEST(StageShape, FollowsLandscapeWindowsAndStopsAtTheExtremes) {
+    using platform::SdlEventRouter;
+    struct Case {
+        int windowWidth, windowHeight, stageWidth;
+    };
+    for (const Case& c : {Case{960, 640, 960}, Case{1920, 1080, 1138}, Case{800, 480, 1067}, Case{640, 480, 853},
+                          Case{600, 900, 853}, Case{4000, 1000, 1493}, Case{0, 0, 853}}) {
+        EXPECT_EQ(SdlEventRouter::stageWidthFor(c.windowWidth, c.windowHeight, 640), c.stageWidth)
+            << c.windowWidth << "x" << c.windowHeight;
+    }
+}
+
+TEST_F(HeadlessTest, KeysReachTheKeyboardOnceEachAndFullScreenKeysStayWithTheWindow) {
+    std::vector<std::string> keys;
+    auto k = platform::KeyboardInput::instance().onKeyDown([&](const platform::KeyPress& key) {
+        keys.push_back(std::string(key.ctrl ? "ctrl+" : "") + (key.alt ? "alt+" : "") + (key.shift ? "shift+" : "") +
+                       key.key);
+    });
+    auto press = [](SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat;
+        SDL_PushEvent(&e);
+    };
+    press(SDLK_ESCAPE);
+    press(SDLK_z, KMOD_LCTRL);
+    press(SDLK_z, KMOD_LCTRL, 1);  // held down
+    press(SDLK_h);
+    press(SDLK_s, KMOD_RSHIFT);
+    press(SDLK_F11);
+    press(SDLK_RETURN, KMOD_LALT);
+    press(SDLK_RETURN);
+    runtime.processEvents();
+    EXPECT_EQ(keys, (std::vector<std::string>{"Escape", "ctrl+Z", "H", "shift+S", "Return"}));
 }
 
 TEST_F(HeadlessTest, StoppedFramesDrawNothingUntilStarted) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "framework/storage/StoredNumber.h"
+
 namespace fw {
 
 void GameLevelStorage::init(const std::string& storageKey) {
@@ -17,7 +19,8 @@ void GameLevelStorage::saveLevel(double level) { _storage->save(key(), formatNum
 
 double GameLevelStorage::readLevel() const {
     Value stored = _storage->read(key());
-    return stored.isText() ? stored.toNumber() : 0;
+    if (!stored.isText()) return 0;
+    return StoredNumber::finite(stored.toNumber()).value_or(0);
 }
 
 }  // namespace fw

@@ -1,20 +1,20 @@
 #include "framework/user/model/DailyBonusService.h"
 
-#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "framework/storage/StoredNumber.h"
 #include "platform/time/TimeSources.h"
 
 namespace fw {
 
 namespace {
 
-// A stored number as a whole number; anything unreadable counts as 0, as a
-// key never written does.
-int storedWhole(const Storage& storage, std::string_view key) {
-    const double value = storage.read(key).toNumber();
-    return std::isfinite(value) && std::fabs(value) < 1e9 ? static_cast<int>(value) : 0;
+// A stored whole number in [0, max], as a number or as its text; anything
+// else counts as 0, as a key never written does.
+std::int64_t storedWhole(const Storage& storage, std::string_view key, std::int64_t max) {
+    return StoredNumber::whole(storage.read(key).toNumber(), 0, max).value_or(0);
 }
 
 }  // namespace
@@ -50,14 +50,15 @@ void DailyBonusService::stop() {
 
 void DailyBonusService::check() {
     const platform::Clock& clock = platform::currentClock();
-    const int storedIndex = storedWhole(*_storage, NUMBER_OF_DAYS_IN_ROW);
-    const int storedWeekday = storedWhole(*_storage, DAY_OF_LAST_DAILY_BONUS);
+    const int storedIndex = static_cast<int>(storedWhole(*_storage, NUMBER_OF_DAYS_IN_ROW, STREAK_DAYS - 1));
+    const int storedWeekday = static_cast<int>(storedWhole(*_storage, DAY_OF_LAST_DAILY_BONUS, STREAK_DAYS - 1));
     const int today = clock.localWeekday();
     const std::int64_t now = clock.nowMs();
 
     if (storedWeekday != today) creditDailyBonus(storedIndex, storedWeekday, today);
 
-    const double lastCollection = _storage->read(TIME_OF_LAST_4_HOURLY_BONUS).toNumber();
+    const auto lastCollection =
+        static_cast<double>(storedWhole(*_storage, TIME_OF_LAST_4_HOURLY_BONUS, StoredNumber::MAX_EXACT));
     const double remaining =
         lastCollection + static_cast<double>(FOUR_HOURLY_TOP_UP_INTERVAL) - static_cast<double>(now);
     _timeChanged.notify(DailyBonusTimeChanged{remaining < 0 ? 0 : remaining});
@@ -89,7 +90,8 @@ void DailyBonusService::creditDailyBonus(int storedIndex, int storedWeekday, int
 void DailyBonusService::collect4HourlyBonus(const BigDecimal& level) {
     requireInit();
     const std::int64_t now = platform::currentClock().nowMs();
-    const double lastCollection = _storage->read(TIME_OF_LAST_4_HOURLY_BONUS).toNumber();
+    const auto lastCollection =
+        static_cast<double>(storedWhole(*_storage, TIME_OF_LAST_4_HOURLY_BONUS, StoredNumber::MAX_EXACT));
     if (!(static_cast<double>(now) - lastCollection > static_cast<double>(FOUR_HOURLY_TOP_UP_INTERVAL))) return;
     const auto amount = _gameLevelService->gameLevelRewards().fourHourlyBonus(level);
     if (!amount) throw std::invalid_argument("DailyBonusService: no four-hourly bonus for level " + level.toString());

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/core/Trace.h"
+#include "framework/storage/StoredNumber.h"
 
 namespace fw {
 
@@ -103,11 +104,12 @@ std::string PlayerService::loadPlayerProperty(const std::string& name) {
 }
 
 void PlayerService::increaseGameStars(const std::string& reference, double number) {
-    storage().save(reference, Value(loadPlayerProperty(reference)).toNumber() + number);
+    storage().save(reference, readGameStars(reference) + number);
 }
 
 double PlayerService::readGameStars(const std::string& reference) {
-    return Value(loadPlayerProperty(reference)).toNumber();
+    // A count that is not a finite number (a damaged store) counts as none.
+    return StoredNumber::finite(Value(loadPlayerProperty(reference)).toNumber()).value_or(0);
 }
 
 }  // namespace fw

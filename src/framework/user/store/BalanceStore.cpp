@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/storage/StoredNumber.h"
 #include "framework/user/store/StoredDecimal.h"
 
 namespace fw {
@@ -38,8 +39,7 @@ BigDecimal BalanceStore::readCashOut() const { return readStoredDecimal(*_storag
 void BalanceStore::saveCashRatioThreshold(double value) { _storage->save(CASH_RATIO_THRESHOLD, value); }
 
 double BalanceStore::readCashRatioThreshold() const {
-    Value stored = _storage->read(CASH_RATIO_THRESHOLD);
-    return stored.isNumber() ? stored.asNumber() : DEFAULT_CASH_RATIO_THRESHOLD;
+    return StoredNumber::finite(_storage->read(CASH_RATIO_THRESHOLD)).value_or(DEFAULT_CASH_RATIO_THRESHOLD);
 }
 
 }  // namespace fw

@@ -102,6 +102,23 @@ void BaseLayoutComponent::positionComponent() {
     }
 }
 
+void BaseLayoutComponent::fitToStage() {
+    if (!_setUp) return;  // it lays itself out when it first arrives
+    const bool covered = _blackCover != nullptr;
+    const double coverAlpha = covered ? _blackCover->alpha() : 0;
+    removeBlackCover();
+    scaleComponent(GameConstants::ASPECT_RATIO_MODE);
+    if (LayoutAttributes::text(_componentDefinition, "position") == HCentre) {
+        // The design's middle on the stage's middle, which is where the
+        // set-up put it: placing by the width would count art that reaches
+        // out beyond the design (a wide background, an open popup).
+        setX(stageWidth() / 2 - GameConstants::DESIGNED_GAME_WIDTH / 2 * scaleX());
+    } else {
+        positionComponent();
+    }
+    if (covered) addBlackCover(coverAlpha);
+}
+
 std::shared_ptr<platform::DisplayObject> BaseLayoutComponent::component(std::string_view name) const {
     auto found = _dynamicDisplayObjects->find(name);
     return found == _dynamicDisplayObjects->end() ? nullptr : found->second;

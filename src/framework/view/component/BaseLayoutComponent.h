@@ -61,6 +61,11 @@ public:
     void buildComponent();
     void scaleComponent(std::string_view aspectRatioMode);
     void positionComponent();
+    // Lays a component that is set up out again for the stage's size now
+    // (the window was resized): its scale, its place, and the cover of an
+    // open popup, which keeps spanning the whole stage. The content keeps
+    // its state.
+    void fitToStage();
 
     // The registry entry of that name; nullptr when there is none or it was
     // torn down. Before its own build the component sees no entries.

@@ -1,5 +1,6 @@
 #include "framework/view/component/LayoutBuilder.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -25,22 +26,22 @@ void apply(platform::DisplayObject& object, const XmlElement& element, std::init
     for (Step step : steps) {
         switch (step) {
             case Step::Name: object.setName(A::text(element, "name")); break;
-            case Step::X: object.setX(A::number(element, "x")); break;
-            case Step::Y: object.setY(A::number(element, "y")); break;
-            case Step::Width: object.setWidth(A::number(element, "width")); break;
-            case Step::Height: object.setHeight(A::number(element, "height")); break;
-            case Step::Alpha: object.setAlpha(A::number(element, "alpha")); break;
+            case Step::X: object.setX(A::finiteNumber(element, "x")); break;
+            case Step::Y: object.setY(A::finiteNumber(element, "y")); break;
+            case Step::Width: object.setWidth(A::size(element, "width")); break;
+            case Step::Height: object.setHeight(A::size(element, "height")); break;
+            case Step::Alpha: object.setAlpha(A::finiteNumber(element, "alpha")); break;
             case Step::Visible: object.setVisible(A::flag(element, "visible", true)); break;
             case Step::Touchable: object.setTouchable(A::flag(element, "touchable", false)); break;
-            case Step::PivotX: object.setPivotX(A::number(element, "pivotX")); break;
-            case Step::PivotY: object.setPivotY(A::number(element, "pivotY")); break;
+            case Step::PivotX: object.setPivotX(A::finiteNumber(element, "pivotX")); break;
+            case Step::PivotY: object.setPivotY(A::finiteNumber(element, "pivotY")); break;
             // An absent or empty scale is 1, not 0: the document only
             // writes the scale of what it scales.
             case Step::ScaleX:
-                object.setScaleX(element.attribute("scaleX").empty() ? 1 : A::number(element, "scaleX"));
+                object.setScaleX(element.attribute("scaleX").empty() ? 1 : A::finiteNumber(element, "scaleX"));
                 break;
             case Step::ScaleY:
-                object.setScaleY(element.attribute("scaleY").empty() ? 1 : A::number(element, "scaleY"));
+                object.setScaleY(element.attribute("scaleY").empty() ? 1 : A::finiteNumber(element, "scaleY"));
                 break;
         }
     }
@@ -87,7 +88,7 @@ platform::Rectangle parseGrid(const XmlElement& element) {
         start = comma + 1;
     }
     bool readable = parts.size() == 4;
-    for (double p : parts) readable = readable && p == p;  // NaN: unreadable
+    for (double p : parts) readable = readable && std::isfinite(p) && std::fabs(p) <= A::MAX_SIZE;
     if (!readable || text.empty()) {
         throw std::invalid_argument("scale9Rectangle must be four numbers x,y,width,height: " + element.outerXml());
     }
@@ -196,7 +197,7 @@ std::shared_ptr<platform::Button> LayoutBuilder::createButtonComponent(GameAsset
     if (label) {
         button->setFontName(A::text(label, "textFormat"));
         button->setFontColor(colourOf(label));
-        button->setFontSize(A::number(label, "textSize"));
+        button->setFontSize(A::size(label, "textSize"));
         button->setFontBold(A::flag(label, "fontBold", false));
     }
     return button;
@@ -213,10 +214,10 @@ std::shared_ptr<ButtonWithScalableBackground> LayoutBuilder::createButtonWithSca
         throw std::runtime_error("One of the required definition is missing to create ButtonWithScalableBackground");
     }
     auto button = std::make_shared<ButtonWithScalableBackground>(
-        A::text(label, "text"), A::number(element, "width"), A::number(element, "height"),
+        A::text(label, "text"), A::size(element, "width"), A::size(element, "height"),
         stateTexture(gameAssets, textureAtlasName, up), stateTexture(gameAssets, textureAtlasName, down),
-        platform::Rectangle{A::number(grid, "x"), A::number(grid, "y"), A::number(grid, "width"),
-                            A::number(grid, "height")},
+        platform::Rectangle{A::size(grid, "x"), A::size(grid, "y"), A::size(grid, "width"),
+                            A::size(grid, "height")},
         selected ? stateTexture(gameAssets, textureAtlasName, selected) : nullptr);
     apply(*button, element, {Step::Name, Step::X, Step::Y, Step::Width, Step::Height, Step::Alpha});
     button->setIsToggle(A::flag(element, "isToggle", false));
@@ -224,7 +225,7 @@ std::shared_ptr<ButtonWithScalableBackground> LayoutBuilder::createButtonWithSca
     platform::TextField& title = button->title();
     title.setFontName(A::text(label, "textFormat"));
     title.setColor(colourOf(label));
-    title.setFontSize(A::number(label, "textSize"));
+    title.setFontSize(A::size(label, "textSize"));
     title.setBold(A::flag(label, "fontBold", false));
     return button;
 }
@@ -235,9 +236,9 @@ std::shared_ptr<platform::TextField> LayoutBuilder::createTextField(const XmlEle
     for (const XmlElement& child : children) onlyLabels = onlyLabels && child.tag() == "label";
     if (!onlyLabels) throw std::runtime_error("Label missing for text field: " + element.outerXml());
     const XmlElement& label = children.back();
-    auto field = std::make_shared<platform::TextField>(A::number(element, "width"), A::number(element, "height"),
+    auto field = std::make_shared<platform::TextField>(A::size(element, "width"), A::size(element, "height"),
                                                        A::text(label, "text"), A::text(label, "textFormat"),
-                                                       A::number(label, "textSize"), colourOf(label),
+                                                       A::size(label, "textSize"), colourOf(label),
                                                        A::flag(label, "fontBold", false));
     apply(*field, element, {Step::X, Step::Y, Step::Alpha, Step::Visible, Step::Touchable}, PIVOT_AND_SCALE);
     field->setBorder(A::flag(label, "border", false));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include "framework/view/component/LayoutBuilder.h"
 #include "platform/display/Picture.h"
@@ -19,7 +20,13 @@ PopupBackground::PopupBackground() {
 }
 
 int PopupBackground::edgePieces(double length, double cornerLength, double pieceLength) {
-    return static_cast<int>(std::floor((length - 2 * cornerLength) / pieceLength));
+    const double pieces = std::floor((length - 2 * cornerLength) / pieceLength);
+    // Also refuses NaN and infinity, which no integer can hold.
+    if (!(std::fabs(pieces) <= MAX_EDGE_PIECES)) {
+        throw std::invalid_argument("PopupBackground: a side " + std::to_string(length) + " long cannot be framed by pieces " +
+                                    std::to_string(pieceLength) + " long");
+    }
+    return static_cast<int>(pieces);
 }
 
 void PopupBackground::draw() {

@@ -35,7 +35,10 @@ public:
 
     // How many whole edge pieces of length pieceLength fit between two
     // corners of length cornerLength; negative when the corners alone
-    // do not fit, which makes the mirrored corners overlap.
+    // do not fit, which makes the mirrored corners overlap. Throws
+    // std::invalid_argument when there would be more than MAX_EDGE_PIECES
+    // (a size no layout has, or no size at all).
+    static constexpr double MAX_EDGE_PIECES = 100000;
     static int edgePieces(double length, double cornerLength, double pieceLength);
 
 private:

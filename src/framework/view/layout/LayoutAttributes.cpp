@@ -1,8 +1,11 @@
 #include "framework/view/layout/LayoutAttributes.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "platform/text/NumberText.h"
 
 namespace fw {
 
@@ -63,17 +66,8 @@ double LayoutAttributes::parseNumber(std::string_view text) {
     }
     if (!isDecimal(s)) return nan;
     if (s.front() == '+') s.remove_prefix(1);
-    double value = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), value);
-    // Out of range: the magnitude overflows to infinity or underflows to 0.
-    if (res.ec == std::errc::result_out_of_range) {
-        double exponentSign = 1;
-        auto e = s.find_first_of("eE");
-        if (e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-') exponentSign = -1;
-        double magnitude = exponentSign > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return s.front() == '-' ? -magnitude : magnitude;
-    }
-    return value;
+    // Out of range, the magnitude overflows to infinity or underflows to 0.
+    return platform::NumberText::parse(s).value_or(nan);
 }
 
 bool LayoutAttributes::parseFlag(std::string_view text, bool defaultValue) {
@@ -93,6 +87,23 @@ std::uint32_t LayoutAttributes::parseColour(std::string_view text) {
 
 double LayoutAttributes::number(const platform::XmlElement& element, std::string_view name) {
     return parseNumber(element.attribute(name));
+}
+
+double LayoutAttributes::finiteNumber(const platform::XmlElement& element, std::string_view name) {
+    const double value = number(element, name);
+    if (!std::isfinite(value)) {
+        throw std::invalid_argument(std::string(name) + " must be a finite number: " + element.outerXml());
+    }
+    return value;
+}
+
+double LayoutAttributes::size(const platform::XmlElement& element, std::string_view name) {
+    const double value = finiteNumber(element, name);
+    if (std::fabs(value) > MAX_SIZE) {
+        throw std::invalid_argument(std::string(name) + " must be at most " + std::to_string(int(MAX_SIZE)) +
+                                    ": " + element.outerXml());
+    }
+    return value;
 }
 
 bool LayoutAttributes::flag(const platform::XmlElement& element, std::string_view name, bool defaultValue) {

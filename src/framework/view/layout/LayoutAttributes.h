@@ -24,6 +24,15 @@ public:
 
     // An absent attribute reads as an empty one.
     static double number(const platform::XmlElement& element, std::string_view name);
+    // Numbers that become positions, sizes and scales of display objects:
+    // infinity or NaN there would reach integer conversions, loops and
+    // allocations, so they are refused with an std::invalid_argument naming
+    // the element. A size must also lie within MAX_SIZE either way.
+    static double finiteNumber(const platform::XmlElement& element, std::string_view name);
+    static double size(const platform::XmlElement& element, std::string_view name);
+    // Far beyond any screen the game lays out, far below sizes whose pixels
+    // or pieces could exhaust memory.
+    static constexpr double MAX_SIZE = 16384;
     static bool flag(const platform::XmlElement& element, std::string_view name, bool defaultValue);
     static std::uint32_t colour(const platform::XmlElement& element, std::string_view name);
     static std::string text(const platform::XmlElement& element, std::string_view name);

@@ -7,9 +7,9 @@ namespace mj {
 
 class LevelCompletedInOneMinuteAchievementHandler : public MahjongAchievementHandler {
 public:
-    explicit LevelCompletedInOneMinuteAchievementHandler(fw::AchievementPublisher& publisher)
-        : MahjongAchievementHandler(publisher, MahjongGameStatistics::LEVEL_COMPLETED_IN_ONE_MINUTE,
-                                    &MahjongApplicationDetails::achievementLevelCompletedInOneMinute) {}
+    LevelCompletedInOneMinuteAchievementHandler(fw::AchievementPublisher& publisher, const MahjongAchievementIds& ids)
+        : MahjongAchievementHandler(publisher, ids, MahjongGameStatistics::LEVEL_COMPLETED_IN_ONE_MINUTE,
+                                    &MahjongAchievementIds::achievementLevelCompletedInOneMinute) {}
 };
 
 }  // namespace mj

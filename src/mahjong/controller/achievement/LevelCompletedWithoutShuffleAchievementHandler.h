@@ -7,9 +7,9 @@ namespace mj {
 
 class LevelCompletedWithoutShuffleAchievementHandler : public MahjongAchievementHandler {
 public:
-    explicit LevelCompletedWithoutShuffleAchievementHandler(fw::AchievementPublisher& publisher)
-        : MahjongAchievementHandler(publisher, MahjongGameStatistics::LEVEL_COMPLETED_WITHOUT_SHUFFLE,
-                                    &MahjongApplicationDetails::achievementLevelCompletedWithoutShuffle) {}
+    LevelCompletedWithoutShuffleAchievementHandler(fw::AchievementPublisher& publisher, const MahjongAchievementIds& ids)
+        : MahjongAchievementHandler(publisher, ids, MahjongGameStatistics::LEVEL_COMPLETED_WITHOUT_SHUFFLE,
+                                    &MahjongAchievementIds::achievementLevelCompletedWithoutShuffle) {}
 };
 
 }  // namespace mj

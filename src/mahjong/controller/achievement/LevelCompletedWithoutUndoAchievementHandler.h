@@ -7,9 +7,9 @@ namespace mj {
 
 class LevelCompletedWithoutUndoAchievementHandler : public MahjongAchievementHandler {
 public:
-    explicit LevelCompletedWithoutUndoAchievementHandler(fw::AchievementPublisher& publisher)
-        : MahjongAchievementHandler(publisher, MahjongGameStatistics::LEVEL_COMPLETED_WITHOUT_UNDO,
-                                    &MahjongApplicationDetails::achievementLevelCompletedWithoutUndo) {}
+    LevelCompletedWithoutUndoAchievementHandler(fw::AchievementPublisher& publisher, const MahjongAchievementIds& ids)
+        : MahjongAchievementHandler(publisher, ids, MahjongGameStatistics::LEVEL_COMPLETED_WITHOUT_UNDO,
+                                    &MahjongAchievementIds::achievementLevelCompletedWithoutUndo) {}
 };
 
 }  // namespace mj

@@ -6,7 +6,7 @@ void MahjongAchievementHandler::handle(const std::string& statisticName, std::in
     if (statisticName != _watchedStatistic || occurrences != THRESHOLD) return;
     // Read at this moment: the settings are filled before the game is built,
     // but a deployment without this id has nothing the platform could unlock.
-    const auto& id = MahjongApplicationDetails::getInstance().*_achievementId;
+    const auto& id = _ids.*_achievementId;
     if (id) _publisher.publish(*id);
 }
 

@@ -6,7 +6,7 @@
 
 #include "framework/achievements/AchievementPublisher.h"
 #include "framework/achievements/GameStatisticsHandler.h"
-#include "mahjong/game/MahjongApplicationDetails.h"
+#include "mahjong/controller/achievement/MahjongAchievementIds.h"
 
 namespace mj {
 
@@ -17,17 +17,20 @@ namespace mj {
 class MahjongAchievementHandler : public fw::GameStatisticsHandler {
 public:
     static constexpr std::int32_t THRESHOLD = 1;
-    using AchievementId = std::optional<std::string> MahjongApplicationDetails::*;
+    using AchievementId = std::optional<std::string> MahjongAchievementIds::*;
 
     void handle(const std::string& statisticName, std::int32_t occurrences) override;
 
 protected:
-    MahjongAchievementHandler(fw::AchievementPublisher& publisher, const char* watchedStatistic,
-                              AchievementId achievementId)
-        : _publisher(publisher), _watchedStatistic(watchedStatistic), _achievementId(achievementId) {}
+    // The ids are read when the achievement is published, so they must
+    // outlive the handler.
+    MahjongAchievementHandler(fw::AchievementPublisher& publisher, const MahjongAchievementIds& ids,
+                              const char* watchedStatistic, AchievementId achievementId)
+        : _publisher(publisher), _ids(ids), _watchedStatistic(watchedStatistic), _achievementId(achievementId) {}
 
 private:
     fw::AchievementPublisher& _publisher;
+    const MahjongAchievementIds& _ids;
     const char* _watchedStatistic;
     AchievementId _achievementId;
 };

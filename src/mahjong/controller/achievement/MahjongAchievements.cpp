@@ -9,10 +9,10 @@
 namespace mj {
 
 void MahjongAchievements::init(fw::GameStatisticsProcessor& processor) {
-    processor.registerGameStatisticHandler(std::make_shared<ThreeStarsAchievementHandler>(_publisher));
-    processor.registerGameStatisticHandler(std::make_shared<LevelCompletedWithoutUndoAchievementHandler>(_publisher));
-    processor.registerGameStatisticHandler(std::make_shared<LevelCompletedWithoutShuffleAchievementHandler>(_publisher));
-    processor.registerGameStatisticHandler(std::make_shared<LevelCompletedInOneMinuteAchievementHandler>(_publisher));
+    processor.registerGameStatisticHandler(std::make_shared<ThreeStarsAchievementHandler>(_publisher, _ids));
+    processor.registerGameStatisticHandler(std::make_shared<LevelCompletedWithoutUndoAchievementHandler>(_publisher, _ids));
+    processor.registerGameStatisticHandler(std::make_shared<LevelCompletedWithoutShuffleAchievementHandler>(_publisher, _ids));
+    processor.registerGameStatisticHandler(std::make_shared<LevelCompletedInOneMinuteAchievementHandler>(_publisher, _ids));
 }
 
 }  // namespace mj

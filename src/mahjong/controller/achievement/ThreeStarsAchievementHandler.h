@@ -7,9 +7,9 @@ namespace mj {
 
 class ThreeStarsAchievementHandler : public MahjongAchievementHandler {
 public:
-    explicit ThreeStarsAchievementHandler(fw::AchievementPublisher& publisher)
-        : MahjongAchievementHandler(publisher, MahjongGameStatistics::THREE_STARS,
-                                    &MahjongApplicationDetails::achievementThreeStarsAchievement) {}
+    ThreeStarsAchievementHandler(fw::AchievementPublisher& publisher, const MahjongAchievementIds& ids)
+        : MahjongAchievementHandler(publisher, ids, MahjongGameStatistics::THREE_STARS,
+                                    &MahjongAchievementIds::achievementThreeStarsAchievement) {}
 };
 
 }  // namespace mj

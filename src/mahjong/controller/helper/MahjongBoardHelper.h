@@ -3,8 +3,8 @@
 // keeping the enabled tiles up to date around a changed footprint, whether a
 // move is left and which pair a hint shows, and the deal.
 //
-// The helper keeps no state. The board controller owns the grid, the tile
-// store and the enabled list and hands them in on every call.
+// The helper keeps no state. The board model (MahjongBoard) owns the grid,
+// the tile records and the enabled list and hands them in on every call.
 
 #include <optional>
 #include <string>

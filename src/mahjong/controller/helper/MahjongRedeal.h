@@ -1,18 +1,7 @@
 #pragma once
 // The grid side of a re-deal: the faces still on the board are spread at
-// random over the same footprints.
-//
-// The board controller runs it as:
-//   auto grids = MahjongRedeal::redeal(layoutDetail, random);
-//   // clear the board, then:
-//   layoutDetail = grids.codeGrid;
-//   grids.idGrid.forEachCell([&](int l, int r, int c) {
-//       if (layoutDetail.read(l, r, c) == MahjongLayoutDetail::ANCHOR)  // first cell of a footprint not placed yet
-//           addTile(MahjongRedeal::faceAt(grids.idGrid, l, r, c), l, r, c, mode);
-//       changeDepthOfTiles(l, r, c, container);
-//   });
-// Placing a tile overwrites its footprint's codes with its new id, so a
-// footprint's later cells no longer read "A".
+// random over the same footprints. MahjongBoard places the tiles of the
+// result.
 
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the board rules need of the tile store: each tile's enabled flag, by
-// tile id. The board controller's store of tile views answers it; tests
-// answer it with a plain map, so the rules run without any view.
+// tile id. The board model's tile records answer it.
 
 #include <string_view>
 

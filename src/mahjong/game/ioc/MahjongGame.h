@@ -3,7 +3,7 @@
 // and the views, as start-up assembled them. It refers to them; the start-up
 // object owns them.
 
-#include "framework/game/GamePlatform.h"
+#include "framework/container/GamePlatform.h"
 #include "mahjong/game/MahjongEngine.h"
 #include "mahjong/model/ioc/MahjongGameModel.h"
 #include "mahjong/view/ioc/MahjongViews.h"

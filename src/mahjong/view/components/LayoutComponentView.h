@@ -3,7 +3,7 @@
 // objects, its tap listeners and its popup queue, reached by control name.
 
 #include "framework/view/component/BaseLayoutComponent.h"
-#include "mahjong/controller/domain/LayoutComponentAccess.h"
+#include "mahjong/view/components/LayoutComponentAccess.h"
 
 namespace mj {
 

@@ -8,6 +8,7 @@
 #include "framework/assets/GameAssets.h"
 #include "framework/view/component/GameViews.h"
 #include "mahjong/view/components/MahjongScreen.h"
+#include "platform/display/Stage.h"
 
 namespace mj {
 
@@ -19,8 +20,13 @@ public:
     // decide the scale of everything.
     void initialise(fw::LayoutDefinition& layoutDefinition, platform::Container& parent) override;
     void setAspectRatioMode();
+    // After the stage changed size: the scale factors follow, and every
+    // component that is set up lays itself out again.
+    void fitToStage(const platform::Stage& stage);
 
 private:
+    static void recordStageSize(const platform::Stage& stage);
+
     fw::GameAssets& _gameAssets;
     std::shared_ptr<MahjongScreen> _mahjongScreen;
 };

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "framework/game/GamePlatform.h"
+#include "framework/container/GamePlatform.h"
 #include "mahjong/view/ioc/MahjongViews.h"
 
 namespace mj {

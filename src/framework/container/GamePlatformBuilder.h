@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/achievements/SlotsGameStatistics.h"
-#include "framework/game/GamePlatform.h"
+#include "framework/container/GamePlatform.h"
 #include "framework/game/logic/GameLevelRewards.h"
 #include "framework/network/ConnectivityService.h"
 #include "framework/reportstorage/ReportStorage.h"

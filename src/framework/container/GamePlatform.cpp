@@ -1,4 +1,4 @@
-#include "framework/game/GamePlatform.h"
+#include "framework/container/GamePlatform.h"
 
 namespace fw {
 

@@ -1,4 +1,4 @@
-#include "framework/game/GamePlatformBuilder.h"
+#include "framework/container/GamePlatformBuilder.h"
 
 #include "framework/achievements/DefaultSlotsGameStatistics.h"
 #include "framework/game/logic/DefaultGameLevelRewards.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/achievements/DefaultSlotsGameStatistics.h"
-#include "framework/game/GamePlatformBuilder.h"
+#include "framework/container/GamePlatformBuilder.h"
 #include "framework/game/logic/DefaultGameLevelRewards.h"
 #include "framework/reportstorage/InMemoryReportingStorage.h"
 #include "framework/storage/DefaultLocalStorage.h"

@@ -1,0 +1,23 @@
+#pragma once
+// A level does not go on while the application is away: leaving the
+// foreground during play (the game screen with no popup) presses the pause
+// button, which opens the pause popup, hides the board and stops the clock;
+// the player resumes with the popup's play button. Everything else about
+// leaving and coming back stays with the application and the sound service.
+
+#include "mahjong/view/input/ScreenControls.h"
+#include "platform/loop/Subscription.h"
+
+namespace mj {
+
+class ForegroundPause {
+public:
+    // Listens from construction; the views must outlive this object.
+    explicit ForegroundPause(MahjongViews& views);
+
+private:
+    ScreenControls _controls;
+    platform::Subscription _deactivate;
+};
+
+}  // namespace mj
