@@ -57,9 +57,9 @@ TEST_F(BoardInPlayArea, EveryLayoutStaysBelowTheHeaderAndOnTheStage) {
         for (const mj::MahjongLevel& layout : mj::MahjongLevels::catalogue()) {
             ++number;
             b.game.resetComponent();
-            b.game.processLayoutDetail(layout);
-            b.game.createBoard(
-                helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs), "NORMAL");
+            b.game.createBoard(mj::MahjongLayoutDetail::parse(layout.levelDetail),
+                               helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs),
+                               "NORMAL");
             const bool inside = std::all_of(b.board().children().begin(), b.board().children().end(), [&](const auto& tile) {
                 const auto bounds = tile->getBounds(&screen);
                 return bounds.top() >= headerBottom && bounds.bottom() <= 768 && bounds.left() >= 512 - shownWidth / 2 &&
