@@ -1,15 +1,19 @@
 // The board model (MahjongBoard, the code the game runs) on 256-tile
 // layouts: what runs on every tap (a pair removed, retests, the move test)
-// and on every deal, which repeats until a move exists.
+// and on every deal, which repeats until a move exists; and the deals of the
+// winnable-deals setting on 144- and 256-tile layouts.
 //   build/bin/bench_board --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "mahjong/board/MahjongBoard.h"
+#include "mahjong/board/MahjongWinnableDealPolicy.h"
 #include "mahjong/controller/helper/MahjongRedeal.h"
+#include "mahjong/model/MahjongLevels.h"
 
 namespace {
 
@@ -162,6 +166,115 @@ void BM_Redeal(benchmark::State& state) {
     state.counters["deals"] = benchmark::Counter(static_cast<double>(*random.draws) / 256, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Redeal)->Unit(benchmark::kMicrosecond);
+
+// The winnable-deals setting: a level start, and a player's re-deal of the
+// full board just started, with the setting off (argument 0) and on (1). The
+// levels are the catalogue's layouts of 144 or of 256 tiles, taken in turn,
+// and two flat shapes of the kind that deals well: wide layers stacked square
+// on each other, many rows with free ends. The counters say how many deals a
+// run took on average and how many of the boards that stood the solver
+// proves clearable within the policy's position limit.
+
+std::vector<mj::MahjongLevel> catalogueLayouts(int tiles) {
+    std::vector<mj::MahjongLevel> out;
+    for (const mj::MahjongLevel& level : mj::MahjongLevels::catalogue()) {
+        if (level.totalNumberOfTiles == tiles) out.push_back(level);
+    }
+    return out;
+}
+
+// 96 + 36 + 12 tiles, 36 faces four times each.
+std::vector<mj::MahjongLevel> flat144() {
+    return {mj::MahjongLevel(layoutText(3, 16, 24, {{0, 0, 0, 8, 12}, {1, 2, 6, 6, 6}, {2, 4, 9, 4, 3}}), 144, 36, 4)};
+}
+
+// 160 + 72 + 24 tiles, 32 faces eight times each.
+std::vector<mj::MahjongLevel> flat256() {
+    return {mj::MahjongLevel(layoutText(3, 16, 40, {{0, 0, 0, 8, 20}, {1, 2, 8, 6, 12}, {2, 4, 14, 4, 6}}), 256, 32, 8)};
+}
+
+class MemoryStorage : public fw::Storage {
+public:
+    void init(const std::string&) override {}
+    void reset() override { _values.clear(); }
+    bool hasProperty(std::string_view key) const override { return _values.contains(std::string(key)); }
+    void save(const std::string& key, fw::Value value) override { _values[key] = std::move(value); }
+    fw::Value read(std::string_view key) const override {
+        const auto it = _values.find(std::string(key));
+        return it == _values.end() ? fw::Value() : it->second;
+    }
+
+private:
+    std::map<std::string, fw::Value, std::less<>> _values;
+};
+
+struct WinnableDeals {
+    std::vector<mj::MahjongLevel> levels;
+    MemoryStorage storage;
+    mj::WinnableDealsStore setting{storage};
+    mj::MahjongBoard board;
+    CountingRandom random;
+    fw::ArrayUtility::UniformRandom source = random.source();
+    std::size_t next = 0;
+    long proven = 0;
+    long drawsOutsideTheRuns = 0;
+
+    WinnableDeals(std::vector<mj::MahjongLevel> layouts, bool on) : levels(std::move(layouts)) {
+        setting.save(on);
+        board.setDealPolicy(std::make_unique<mj::MahjongWinnableDealPolicy>(setting));
+    }
+    mj::MahjongBoardChange start() {
+        board.newLevel();
+        return board.start(levels[next++ % levels.size()], source);
+    }
+    void count(benchmark::State& state) {
+        state.PauseTiming();
+        const auto outcome =
+            mj::MahjongSolver().solve(board.layoutDetail(), mj::MahjongWinnableDealPolicy::POSITION_LIMIT).outcome;
+        proven += outcome == mj::MahjongSolverOutcome::CLEARED;
+        state.ResumeTiming();
+    }
+    void report(benchmark::State& state) const {
+        const double tiles = levels.front().totalNumberOfTiles;
+        const double draws = static_cast<double>(*random.draws - drawsOutsideTheRuns);
+        state.counters["deals"] = benchmark::Counter(draws / tiles, benchmark::Counter::kAvgIterations);
+        state.counters["proven"] = benchmark::Counter(static_cast<double>(proven), benchmark::Counter::kAvgIterations);
+    }
+};
+
+constexpr benchmark::TimeUnit MS = benchmark::kMillisecond;
+
+void BM_WinnableLevelStart(benchmark::State& state, const std::vector<mj::MahjongLevel>& levels) {
+    WinnableDeals w(levels, state.range(0) != 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(w.start());
+        w.count(state);
+    }
+    w.report(state);
+}
+
+void BM_WinnableRedeal(benchmark::State& state, const std::vector<mj::MahjongLevel>& levels) {
+    WinnableDeals w(levels, state.range(0) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long before = *w.random.draws;
+        w.start();
+        w.drawsOutsideTheRuns += *w.random.draws - before;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(w.board.redeal(true, w.source));
+        w.count(state);
+    }
+    w.report(state);
+}
+
+BENCHMARK_CAPTURE(BM_WinnableLevelStart, catalogue144, catalogueLayouts(144))->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableLevelStart, catalogue256, catalogueLayouts(256))->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableLevelStart, flat144, flat144())->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableLevelStart, flat256, flat256())->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableRedeal, catalogue144, catalogueLayouts(144))->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableRedeal, catalogue256, catalogueLayouts(256))->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableRedeal, flat144, flat144())->Arg(0)->Arg(1)->Unit(MS);
+BENCHMARK_CAPTURE(BM_WinnableRedeal, flat256, flat256())->Arg(0)->Arg(1)->Unit(MS);
 
 }  // namespace
 

@@ -10,6 +10,14 @@
 
 add_executable(mahjong_embed ${CMAKE_SOURCE_DIR}/tools/embed/EmbedFile.cpp)
 
+# On the web the largest files do not sit inside the program: the page
+# fetches them alongside it (cmake/Web.cmake), so the first frame waits for
+# less and the downloads run in parallel.
+if(EMSCRIPTEN)
+  set(MAHJONG_FETCHED_FILES GameAtlasTexture Loading GameMusicSound)
+endif()
+set(MAHJONG_FETCHED_INPUTS)
+
 set(MAHJONG_EMBEDDED_FILES
   GameAtlasTexture  atlas/Game.png
   GameAtlasXml      atlas/Game.xml
@@ -33,12 +41,17 @@ foreach(i RANGE 0 ${embed_last} 2)
   list(GET MAHJONG_EMBEDDED_FILES ${j} file)
   set(input ${CMAKE_SOURCE_DIR}/assets/${file})
   set(output ${embed_dir}/Embedded${symbol}.cpp)
-  add_custom_command(
-    OUTPUT ${output}
-    COMMAND mahjong_embed ${input} ${output} mj::embedded ${symbol}
-    DEPENDS mahjong_embed ${input}
-    COMMENT "Embedding assets/${file}"
-    VERBATIM)
+  if(symbol IN_LIST MAHJONG_FETCHED_FILES)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/FetchedFile.cpp.in ${output} @ONLY)
+    list(APPEND MAHJONG_FETCHED_INPUTS ${input})
+  else()
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND mahjong_embed ${input} ${output} mj::embedded ${symbol}
+      DEPENDS mahjong_embed ${input}
+      COMMENT "Embedding assets/${file}"
+      VERBATIM)
+  endif()
   list(APPEND embed_sources ${output})
   string(APPEND embed_declarations "// assets/${file}\nstd::span<const std::uint8_t> ${symbol}();\n")
 endforeach()

@@ -12,9 +12,12 @@ picks matching free tiles from `state`). Standard library only.
 import argparse
 import json
 import os
+import resource
 import shutil
+import signal
 import subprocess
 import sys
+import time
 import traceback
 
 
@@ -52,7 +55,7 @@ def matches(a, b):
 class Game:
     """One run of the program; every command must answer one JSON line."""
 
-    def __init__(self, ctx, data_dir, size=None):
+    def __init__(self, ctx, data_dir, size=None, file_size_limit=None):
         self.ctx = ctx
         self.data_dir = data_dir
         os.makedirs(data_dir, exist_ok=True)
@@ -60,9 +63,20 @@ class Game:
         if size:
             args[2:2] = ["--size", size]
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
-        self.stderr = open(os.path.join(ctx.work, "stderr.txt"), "a")
+        self.stderr_path = os.path.join(ctx.work, "stderr-%d.txt" % len(os.listdir(ctx.work)))
+        self.stderr = open(self.stderr_path, "w")
+
+        def limit():
+            if file_size_limit is not None:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+
         self.process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr,
-                                        text=True, bufsize=1, env=env)
+                                        text=True, bufsize=1, env=env, preexec_fn=limit)
+
+    def errors(self):
+        """What the run has written to standard error so far."""
+        with open(self.stderr_path) as f:
+            return f.read()
 
     def send(self, line):
         self.process.stdin.write(line + "\n")
@@ -415,6 +429,146 @@ def restart_keeps_data(ctx):
     game.quit()
 
 
+def complete_level(game):
+    """Plays the level until it is completed, restarting it when it fails."""
+    for _ in range(10):
+        try:
+            return game.play_to_the_end()
+        except Failure:
+            if game.popups() != ["levelFailedPopup"]:
+                raise
+            game.tap("levelFailedPopupRestartButtons")
+    raise Failure("the level was never completed")
+
+
+def two_instances(ctx):
+    """A second run on the same data folder is told so and saves nothing: the
+    first run's records all survive, whatever order the two end in."""
+    folder = ctx.data("shared")
+    first = Game(ctx, folder)
+    first.enter_level("normalModeButton")
+    seconds = first.play_to_the_end()
+    equal(first.store()["NORMAL_GAMES_RESULT"], {"0": seconds}, "the first run's record")
+
+    second = Game(ctx, folder)
+    second.tap("normalModeButton")
+    equal(second.text("levelButton1/bestTime"), "Your best: " + colon(seconds), "the second run reads the records")
+    check("another instance of the game is using the data folder" in second.errors(),
+          f"the second run says why it does not save: {second.errors()!r}")
+    second.tap("levelButton2")
+    if second.popups() == ["buttonInfoPopup"]:
+        second.tap("buttonInfoPopupPlayButton")
+    complete_level(second)
+
+    first.tap("levelCompletedNextLevelButtons")
+    if first.popups() == ["buttonInfoPopup"]:
+        first.tap("buttonInfoPopupPlayButton")
+    more = complete_level(first)
+    second.quit()
+    equal(first.store()["NORMAL_GAMES_RESULT"], {"0": seconds, "1": more}, "the first run's records after the second quit")
+    first.quit()
+    equal(first.store()["NORMAL_GAMES_RESULT"], {"0": seconds, "1": more}, "both records of the first run")
+
+    # Once the first run has ended, a new run saves again.
+    third = Game(ctx, folder)
+    third.quit()
+    check("another instance" not in third.errors(), "the folder is free again")
+
+
+def file_size_limit(ctx):
+    """A file-size limit below the store's size fails the write, not the run:
+    the old file stays whole and the game plays on."""
+    folder = ctx.data("limited")
+    os.makedirs(folder)
+    big = {"padding": "x" * 8000, "NORMAL_GAMES_RESULT": {"5": 77}}
+    with open(os.path.join(folder, "mahjong.json"), "w") as f:
+        json.dump(big, f)
+    game = Game(ctx, folder, file_size_limit=4096)
+    game.enter_level("normalModeButton")
+    game.play_to_the_end()
+    check("could not write store" in game.errors(), f"the failed write is reported: {game.errors()!r}")
+    game.quit()
+    equal(game.store(), big, "the old store file")
+
+
+def level_end_is_saved(ctx):
+    """The statistics of a completed level are in the file at once: a run
+    killed right after the level loses nothing."""
+    folder = ctx.data("killed")
+    game = Game(ctx, folder)
+    game.enter_level("normalModeButton")
+    game.play_to_the_end()
+    game.process.kill()
+    game.process.wait(timeout=30)
+    stored = game.store()
+    statistics = stored["mahjong_statistics_storage_reference"]
+    check(statistics.get("LEVEL_COMPLETED_WITHOUT_UNDO") == 1, f"the statistics of the level: {statistics}")
+    check(stored["NORMAL_GAMES_RESULT"].get("0", 0) > 0, "the record")
+
+
+def driver_bad_lines(ctx):
+    """Lines the driver cannot take get an error answer, and the run goes on."""
+    game = Game(ctx, ctx.data("bad-lines"))
+    game.process.stdin.flush()
+    game.process.stdin.buffer.write(b"tap \xff\xfe\n")
+    game.process.stdin.buffer.flush()
+    answer = json.loads(game.process.stdout.readline())
+    equal(answer, {"ok": False, "error": "The line is not valid UTF-8"}, "a line that is not UTF-8")
+    started = time.monotonic()
+    answer = game.send("advance 1e15")
+    equal(answer, {"ok": False, "error": "advance takes at most 3600000 ms"}, "a huge advance")
+    check(time.monotonic() - started < 5, "a huge advance is refused at once")
+    equal(game.state()["screen"], "modeScreen", "the run goes on")
+    game.quit()
+
+    # A long advance ends early on SIGTERM, with the store written.
+    game = Game(ctx, ctx.data("terminated"))
+    game.tap("normalModeButton")
+    game.process.stdin.write("advance 3600000\n")
+    game.process.stdin.flush()
+    time.sleep(0.5)
+    started = time.monotonic()
+    game.process.send_signal(signal.SIGTERM)
+    code = game.process.wait(timeout=30)
+    equal(code, 128 + signal.SIGTERM, "the exit code after SIGTERM")
+    check(time.monotonic() - started < 10, "SIGTERM ends a long advance")
+    check("stopped by signal" in game.errors(), f"the run says why it ended: {game.errors()!r}")
+
+    # A folder given as the script.
+    result = subprocess.run([ctx.game, "--headless", "--data-dir", ctx.data("folder-script"), "--script", ctx.work],
+                            capture_output=True, text=True, timeout=60,
+                            env=dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy"))
+    equal(result.returncode, 1, "the exit code of a folder as the script")
+    check("is a folder" in result.stderr, f"the message: {result.stderr!r}")
+
+
+def winnable_deals(ctx):
+    folder = ctx.data("winnable")
+    game = Game(ctx, folder)
+    check(game.visible("winnableDealsOffButton") and not game.visible("winnableDealsOnButton"),
+          "the switch starts off")
+    game.tap("winnableDealsOffButton")
+    check(game.visible("winnableDealsOnButton"), "a tap switches it on")
+    equal(game.store().get("winnableDeals"), True, "the stored setting")
+    game.screenshot("screen-mode-winnable-deals-on")
+    game.enter_level("normalModeButton")
+    check(game.pairs(), "the level starts with a move")
+    count = len(game.state()["tiles"])
+    game.tap("smallShuffleButton")
+    state = game.state()
+    equal((len(state["tiles"]), state["popups"]), (count, []), "a re-deal keeps the tiles")
+    check(game.pairs(), "and shows a move")
+    game.advance(1000)
+    equal(game.text("timer"), "00:21", "a re-deal still costs 20 seconds")
+    game.quit()
+
+    game = Game(ctx, folder)
+    check(game.visible("winnableDealsOnButton"), "the setting outlives the run")
+    game.tap("winnableDealsOnButton")
+    equal(game.store().get("winnableDeals"), False, "switched off again")
+    game.quit()
+
+
 def screenshots(ctx):
     check(ctx.shots, "--shots is needed")
     game = Game(ctx, ctx.data("screens"))
@@ -458,9 +612,56 @@ def screenshots(ctx):
     game.quit()
 
 
+def window_and_keys(ctx):
+    """The program in a desktop window: away during play, a window dragged
+    to full HD, the keyboard and the game's own achievements popup."""
+    game = Game(ctx, ctx.data("window"), size="960x640")
+    game.enter_level("normalModeButton")
+    game.advance(2000)
+    game.ok("deactivate")
+    equal(game.popups(), ["gamePausedPopup"], "leaving the foreground pauses the level")
+    game.advance(30000)
+    game.ok("activate")
+    equal(game.text("timer"), "00:02", "the clock stood still while away")
+    game.ok("key Escape")
+    equal(game.popups(), [], "Escape resumes")
+
+    equal(game.ok("resize 1920 1080")["window"], [1920, 1080], "the window's new size")
+    game.advance(200)
+    state = game.state()
+    equal(state["stage"], [1138, 640], "the stage takes the window's shape")
+    equal(state["bars"], [0, 0], "no bars")
+    check(game.play_pair(), "a pair tapped on the resized board")
+    equal(game.state()["history"], 1, "the pair was removed")
+    game.ok("key ctrl+z")
+    equal(game.state()["history"], 0, "Ctrl+Z undoes it")
+    game.ok("key h")
+    check(any(t["hint"] for t in game.state()["tiles"]), "H shows a hint")
+    game.advance(1000)
+    equal(game.text("timer"), "00:13", "with the hint's penalty")
+    game.screenshot("screen-game-1920x1080")
+
+    # A level won without undo or shuffle earns those achievements.
+    game.tap("smallRestartButton")
+    game.play_to_the_end()
+    game.tap("levelCompletedNextLevelButtons")
+    if game.popups() == ["buttonInfoPopup"]:
+        game.tap("buttonInfoPopupPlayButton")
+    game.tap("smallAchievementsButton")
+    equal(game.popups(), ["achievementsPopup"], "the game's own achievements popup")
+    check(game.visible("achievementsPopupEarned4"), "a level won without undo")
+    check(game.visible("achievementsPopupNotEarned1"), "not in a minute")
+    game.screenshot("popup-achievementsPopup-1920x1080")
+    game.ok("key Escape")
+    equal(game.popups(), [], "Escape closes it")
+    check(game.state()["board"], "and play goes on")
+    game.quit()
+
+
 SCENARIOS = {f.__name__: f for f in (fresh_start, tutorial, normal_level, race_time_out, chase_pair_back,
                                     memory_faces, penalties, no_more_moves, sound_buttons, restart_keeps_data,
-                                    screenshots)}
+                                    screenshots, two_instances, file_size_limit, level_end_is_saved,
+                                    driver_bad_lines, window_and_keys, winnable_deals)}
 
 
 class Context:

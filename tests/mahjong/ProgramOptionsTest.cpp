@@ -1,4 +1,5 @@
 #include "mahjong/ProgramOptions.h"
+#include "support/FailsWith.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,8 @@ void PrintTo(const Bad& c, std::ostream* os) {
 class ProgramOptionsBad : public ::testing::TestWithParam<Bad> {};
 
 TEST_P(ProgramOptionsBad, FailsWithItsMessage) {
-    try {
-        ProgramOptions::parse(GetParam().arguments);
-        FAIL() << "no error";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), GetParam().error);
-    }
+    EXPECT_TRUE(test::failsWith<std::invalid_argument>([&] { ProgramOptions::parse(GetParam().arguments); },
+        GetParam().error));
 }
 
 INSTANTIATE_TEST_SUITE_P(

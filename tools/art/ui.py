@@ -461,3 +461,42 @@ def mode_icon(icon):
     ctx.fill()
     draw_icon(ctx, icon, c, c - 1, 40, LACQUER, shadow=0.2)
     return shadowed(to_image(surface), 0, 2, 1.5, 0x140604, 0.5)
+
+
+def deal_switch(on):
+    """360 x 64 switch of the mode screen's winnable-deals setting, its track
+    jade with the knob right when on; returns (up, down) images."""
+    w, h = 360, 64
+    surface, ctx = canvas(w, h)
+    rounded_rect(ctx, 1.5, 1.5, w - 3, h - 7, 20)
+    ctx.set_source_rgba(*rgb(0x120A06, 0.55))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(GOLD, 0.75))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    # The track, its gold rim and the knob.
+    tx, ty, tw, th = 18.0, 15.0, 66.0, 28.0
+    cy = ty + th / 2.0
+    rounded_rect(ctx, tx, ty, tw, th, th / 2.0)
+    ctx.set_source(linear(0, ty, 0, ty + th, [(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]))
+    ctx.fill()
+    light, mid, dark = FILLS["jade" if on else "deep"]
+    rounded_rect(ctx, tx + 2.5, ty + 2.5, tw - 5, th - 5, th / 2.0 - 2.5)
+    ctx.set_source(linear(0, ty, 0, ty + th, [(0, dark), (0.6, mid), (1, light)]))
+    ctx.fill()
+    knob = tx + tw - th / 2.0 if on else tx + th / 2.0
+    gold_ring(ctx, knob, cy, th / 2.0 + 1.5, 2.5)
+    circle(ctx, knob, cy, th / 2.0 - 2.0)
+    ctx.set_source(radial(knob, cy - 4, 2, th / 2.0, [(0, 0xFFF8E6), (1, 0xEAD9B4)]))
+    ctx.fill()
+    # Name and caption.
+    x = 104.0
+    text_path(ctx, "Winnable deals", x, 22, LATIN_BOLD, 22, align="left", ink=False)
+    ctx.set_source(linear(0, 10, 0, 34, [(0, 0xFFF6D8), (1, TEXT_GOLD)]))
+    ctx.fill()
+    text_path(ctx, "Every board can be cleared" if on else "Boards dealt at random", x, 44, LATIN_BOLD, 15,
+              bold=False, align="left", ink=False)
+    ctx.set_source_rgba(*rgb(0xFBE6C0, 0.85))
+    ctx.fill()
+    image = to_image(surface)
+    return shadowed(image, 0, 3, 2.5, 0x1A0804, 0.55), _pressed(image, 3)

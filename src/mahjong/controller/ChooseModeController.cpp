@@ -7,11 +7,13 @@ namespace mj {
 
 ChooseModeController::ChooseModeController(fw::GameEngine& game, ChooseLevelController& chooseLevelController,
                                            MahjongModesComponent& mahjongModesComponent,
-                                           MahjongLevelsComponent& mahjongLevelsComponent)
+                                           MahjongLevelsComponent& mahjongLevelsComponent,
+                                           WinnableDealsStore& winnableDeals)
     : _game(game),
       _chooseLevelController(chooseLevelController),
       _mahjongModesComponent(mahjongModesComponent),
-      _mahjongLevelsComponent(mahjongLevelsComponent) {
+      _mahjongLevelsComponent(mahjongLevelsComponent),
+      _winnableDeals(winnableDeals) {
     registerListenerForGuessClick();
 }
 
@@ -26,6 +28,20 @@ void ChooseModeController::registerListenerForGuessClick() {
                             Button{"memoryModeButton", MahjongGameModes::MEMORY}}) {
         _mahjongModesComponent.registerClickListener(b.name, [this, mode = b.mode] { setMode(mode); });
     }
+    // Each button of the switch shows the setting it stands for.
+    _mahjongModesComponent.registerClickListener(WINNABLE_DEALS_ON_BUTTON, [this] { setWinnableDeals(false); });
+    _mahjongModesComponent.registerClickListener(WINNABLE_DEALS_OFF_BUTTON, [this] { setWinnableDeals(true); });
+}
+
+void ChooseModeController::init() {
+    const bool on = _winnableDeals.isOn();
+    _mahjongModesComponent.setVisible(WINNABLE_DEALS_ON_BUTTON, on);
+    _mahjongModesComponent.setVisible(WINNABLE_DEALS_OFF_BUTTON, !on);
+}
+
+void ChooseModeController::setWinnableDeals(bool on) {
+    _winnableDeals.save(on);
+    init();
 }
 
 void ChooseModeController::setMode(std::string_view mode) {

@@ -1,11 +1,14 @@
 #pragma once
 // The mode screen: a tap on one of the four modes records it in the game
-// state and opens the level screen on its first page.
+// state and opens the level screen on its first page. The screen's
+// winnable-deals switch is a pair of buttons, one shown per setting, like
+// the sound pairs of the popups.
 
 #include <string_view>
 
 #include "framework/engine/GameEngine.h"
 #include "mahjong/controller/ChooseLevelController.h"
+#include "mahjong/model/store/WinnableDealsStore.h"
 #include "mahjong/view/components/MahjongLevelsComponent.h"
 #include "mahjong/view/components/MahjongModesComponent.h"
 
@@ -14,16 +17,25 @@ namespace mj {
 class ChooseModeController {
 public:
     ChooseModeController(fw::GameEngine& game, ChooseLevelController& chooseLevelController,
-                         MahjongModesComponent& mahjongModesComponent, MahjongLevelsComponent& mahjongLevelsComponent);
+                         MahjongModesComponent& mahjongModesComponent, MahjongLevelsComponent& mahjongLevelsComponent,
+                         WinnableDealsStore& winnableDeals);
+
+    static constexpr const char* WINNABLE_DEALS_ON_BUTTON = "winnableDealsOnButton";
+    static constexpr const char* WINNABLE_DEALS_OFF_BUTTON = "winnableDealsOffButton";
 
     void registerListenerForGuessClick();
     void setMode(std::string_view mode);
+    // Shows the switch's button of the stored setting; the mode screen must
+    // have been built and the store opened.
+    void init();
+    void setWinnableDeals(bool on);
 
 private:
     fw::GameEngine& _game;
     ChooseLevelController& _chooseLevelController;
     MahjongModesComponent& _mahjongModesComponent;
     MahjongLevelsComponent& _mahjongLevelsComponent;
+    WinnableDealsStore& _winnableDeals;
 };
 
 }  // namespace mj

@@ -23,10 +23,14 @@ using Key = MahjongCommands::Key;
 constexpr const char* CLICK_SOUND = "ClickSFX";
 constexpr const char* TEXTURE_PATH = "game/screens/mainScreen/mahjong/";
 
-// Board box: one tile step, and the play area it is fitted into.
-constexpr double TILE_STEP_X = 54;
-constexpr double TILE_STEP_Y = 67;
-constexpr double LAYER_STEP_Y = 5;
+// Tiles side by side overlap by 4 units, one above the other by 5, and each
+// layer up is drawn 4 units further left and 5 further up.
+constexpr double OVERLAP_X = 4;
+constexpr double OVERLAP_Y = 5;
+// Board box: one tile step of the 58 x 72 normal background, and the play
+// area it is fitted into.
+constexpr double TILE_STEP_X = 58 - OVERLAP_X;
+constexpr double TILE_STEP_Y = 72 - OVERLAP_Y;
 constexpr double SIDE_MARGIN = 100;
 constexpr double AVAILABLE_HEIGHT = 600;
 constexpr double BOARD_CENTRE_X = 512;
@@ -141,7 +145,8 @@ std::shared_ptr<MahjongTile> MahjongGameController::addTile(const MahjongTileRec
 
     const double w = tile->texture()->width();
     const double h = tile->texture()->height();
-    tile->setPosition(id.column() * (w - 4) / 2 - id.layer() * 4, id.row() * (h - 5) / 2 - id.layer() * 5);
+    tile->setPosition(id.column() * (w - OVERLAP_X) / 2 - id.layer() * OVERLAP_X,
+                      id.row() * (h - OVERLAP_Y) / 2 - id.layer() * OVERLAP_Y);
 
     // The tile owns its listener, so the plain pointer never outlives the
     // tile; a shared one would keep the tile alive for ever.
@@ -199,7 +204,7 @@ void MahjongGameController::finalizeMahjongContainer(platform::Container& mahjon
     const MahjongLayoutDetail& grid = _board.layoutDetail();
     if (grid.empty() || grid.rowCount(0) == 0) return;
     const double boxWidth = grid.columnCount(0, 0) / 2.0 * TILE_STEP_X;
-    const double boxHeight = grid.rowCount(0) / 2.0 * TILE_STEP_Y + grid.layerCount() * LAYER_STEP_Y;
+    const double boxHeight = grid.rowCount(0) / 2.0 * TILE_STEP_Y + grid.layerCount() * OVERLAP_Y;
     if (boxWidth <= 0 || boxHeight <= 0) return;
     const double availableWidth = fw::GameConstants::STAGE_WIDTH / fw::GameConstants::SCALE_X - SIDE_MARGIN;
     const double widthRatio = availableWidth / boxWidth;

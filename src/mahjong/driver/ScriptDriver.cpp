@@ -17,6 +17,7 @@
 #include "mahjong/controller/helper/MahjongTileId.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/MahjongTile.h"
+#include "mahjong/view/input/ScreenControls.h"
 #include "platform/display/TextField.h"
 
 namespace mj {
@@ -40,14 +41,6 @@ std::string className(const platform::DisplayObject& object) {
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     const auto colons = name.rfind("::");
     return colons == std::string::npos ? name : name.substr(colons + 2);
-}
-
-bool shownOnStage(const platform::DisplayObject& object) {
-    if (!object.stage()) return false;
-    for (const platform::DisplayObject* o = &object; o; o = o->parent()) {
-        if (!o->visible()) return false;
-    }
-    return true;
 }
 
 // The bounds of what is drawn of the object: hidden parts, which count in
@@ -188,7 +181,7 @@ platform::DisplayObject& ScriptDriver::find(const std::string& path) const {
 }
 
 platform::DisplayObject& ScriptDriver::shown(platform::DisplayObject& object, const std::string& name) const {
-    if (!shownOnStage(object)) throw std::runtime_error(name + " is not visible");
+    if (!ScreenControls::shownOnStage(object)) throw std::runtime_error(name + " is not visible");
     return object;
 }
 
@@ -298,7 +291,7 @@ ScriptDriver::Answer ScriptDriver::visible(const std::string& name) const {
     auto entry = names.find(name.substr(0, name.find('/')));
     Answer answer = ok();
     // The parts of a closed popup are not shown.
-    answer["visible"] = entry != names.end() && !entry->second ? false : shownOnStage(find(name));
+    answer["visible"] = entry != names.end() && !entry->second ? false : ScreenControls::shownOnStage(find(name));
     return answer;
 }
 

@@ -4,12 +4,12 @@
 
 #include "framework/container/GamePlatformBuilder.h"
 #include "framework/view/domain/ViewProperty.h"
-#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/controller/ioc/MahjongControllersBuilder.h"
 #include "mahjong/game/MahjongApplicationDetails.h"
 #include "mahjong/game/ioc/MahjongGameBuilder.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/model/ioc/MahjongGameModelBuilder.h"
+#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/view/ioc/MahjongViewsBuilder.h"
 #include "platform/loop/AppLifecycle.h"
 
@@ -62,16 +62,18 @@ void GameInitializer::start(std::function<void()> callback) {
     _resizeListener = platform::AppLifecycle::instance().onResize([this](int, int) { fitToStage(); });
     built.mahjongEngine().init(built.gamePlatform().gameStatisticsProcessor());
     built.model().gameEngine().start();
-    // The bar exists only once the game screen has built itself above, and
-    // the post-instantiation hook has said whether achievements are supported.
+    // The bar and the mode screen's switch exist only once the screens have
+    // built themselves above; the bar also waits for the post-instantiation
+    // hook to say whether achievements are supported.
     _controllers->gameSmallButtonsController().init();
+    _controllers->chooseModeController().init();
     built.gamePlatform().soundService().startPlayingSound(fw::ViewProperty::SOUND_GAME_MUSIC, 1, true);
     if (callback) callback();
 }
 
 void GameInitializer::fitToStage() {
-    MahjongViews& views = game().views();
     if (!stage()) return;
+    MahjongViews& views = game().views();
     views.mahjongGameView().fitToStage(*stage());
     // The board's fit depends on the width the play area has now.
     _controllers->mahjongGameController().finalizeMahjongContainer(

@@ -97,7 +97,7 @@ void ToggleButton::setState(ButtonState state) {
 void ToggleButton::setEnabled(bool enabled) {
     if (enabled == _enabled) return;
     _enabled = enabled;
-    _tracking = false;
+    _press.reset();
     setState(enabled ? ButtonState::Up : ButtonState::Disabled);
 }
 
@@ -114,30 +114,24 @@ DisplayObject* ToggleButton::hitTest(const Point& local) {
 }
 
 void ToggleButton::onTouch(Event& event) {
-    auto& touch = static_cast<TouchEvent&>(event);
     if (!_enabled) return;
-    switch (touch.phase()) {
-        case TouchPhase::Began:
-            if (_tracking) return;
-            _tracking = true;
-            _touchId = touch.touch().id;
-            setState(ButtonState::Down);
+    const PressTracking::Result press = _press.onTouch(static_cast<TouchEvent&>(event), *this);
+    switch (press.step) {
+        case PressTracking::Step::Pressed:
+        case PressTracking::Step::Moved:
+            setState(press.over ? ButtonState::Down : ButtonState::Up);
             break;
-        case TouchPhase::Moved:
-            if (_tracking && touch.touch().id == _touchId) {
-                setState(touch.isOver(*this) ? ButtonState::Down : ButtonState::Up);
-            }
-            break;
-        case TouchPhase::Ended: {
-            if (!_tracking || touch.touch().id != _touchId) return;
-            _tracking = false;
-            bool tapped = _releasedOutside || touch.isOver(*this);
+        case PressTracking::Step::Released:
             setState(ButtonState::Up);
-            if (!tapped) return;
+            if (!_releasedOutside && !press.over) return;
             if (_toggle) setSelected(!_selected);
             dispatchEventWith(Event::TRIGGERED, true);
             break;
-        }
+        case PressTracking::Step::Cancelled:
+            setState(ButtonState::Up);
+            break;
+        case PressTracking::Step::None:
+            break;
     }
 }
 

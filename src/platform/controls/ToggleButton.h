@@ -22,6 +22,7 @@
 
 #include "platform/controls/ButtonState.h"
 #include "platform/display/Container.h"
+#include "platform/display/PressTracking.h"
 
 namespace platform {
 
@@ -76,8 +77,7 @@ private:
     std::shared_ptr<DisplayObject> _currentSkin, _currentIcon;
     ButtonState _state = ButtonState::Up;
     bool _enabled = true, _toggle = false, _selected = false, _releasedOutside = false;
-    bool _tracking = false;
-    std::int64_t _touchId = 0;
+    PressTracking _press;
 };
 
 }  // namespace platform

@@ -45,7 +45,10 @@ BitmapFont::BitmapFont(std::shared_ptr<const Texture> texture, const XmlElement&
     _name = info.attribute("face");
     // Negative when the tool matched glyph heights instead of cell heights.
     _size = std::abs(metricAttribute(info, "size", s));
-    if (!(_size > 0)) throw std::invalid_argument("A bitmap font's size must be positive");
+    if (!(_size > 0 && _size <= MAX_SIZE)) {
+        throw std::invalid_argument("A bitmap font's size must be positive and at most " +
+                                    std::to_string(int(MAX_SIZE)));
+    }
     _lineHeight = metricAttribute(common, "lineHeight", s);
     _baseline = metricAttribute(common, "base", s);
 

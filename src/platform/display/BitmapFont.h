@@ -41,9 +41,13 @@ struct BitmapChar {
 
 class BitmapFont {
 public:
+    // Sizes are in texture pixels; the game's font is 80.
+    static constexpr double MAX_SIZE = 4096;
+
     BitmapFont(std::string name, double size, double lineHeight, double baseline);
     // Throws std::invalid_argument for a null texture, a descriptor without
-    // <info>/<common>, glyphs on another page, or numbers that are not.
+    // <info>/<common>, glyphs on another page, a size beyond MAX_SIZE, a
+    // character code that is none, or numbers that are not finite.
     BitmapFont(std::shared_ptr<const Texture> texture, const XmlElement& descriptor);
 
     // The font every text field falls back on when its font name is not

@@ -44,7 +44,7 @@ void Button::setEnabled(bool enabled) {
     if (enabled == _enabled) return;
     _enabled = enabled;
     if (!enabled) {
-        _tracking = false;
+        _press.reset();
         showPressed(false);
     }
 }
@@ -63,23 +63,21 @@ void Button::showPressed(bool pressed) {
 }
 
 void Button::onTouch(Event& event) {
-    auto& touch = static_cast<TouchEvent&>(event);
     if (!_enabled) return;
-    switch (touch.phase()) {
-        case TouchPhase::Began:
-            if (_tracking) return;
-            _tracking = true;
-            _touchId = touch.touch().id;
-            showPressed(true);
+    const PressTracking::Result press = _press.onTouch(static_cast<TouchEvent&>(event), *this);
+    switch (press.step) {
+        case PressTracking::Step::Pressed:
+        case PressTracking::Step::Moved:
+            showPressed(press.over);
             break;
-        case TouchPhase::Moved:
-            if (_tracking && touch.touch().id == _touchId) showPressed(touch.isOver(*this));
-            break;
-        case TouchPhase::Ended:
-            if (!_tracking || touch.touch().id != _touchId) return;
-            _tracking = false;
+        case PressTracking::Step::Released:
             showPressed(false);
-            if (touch.isOver(*this)) dispatchEventWith(Event::TRIGGERED, true);
+            if (press.over) dispatchEventWith(Event::TRIGGERED, true);
+            break;
+        case PressTracking::Step::Cancelled:
+            showPressed(false);
+            break;
+        case PressTracking::Step::None:
             break;
     }
 }

@@ -9,6 +9,7 @@
 
 #include "platform/display/Container.h"
 #include "platform/display/Picture.h"
+#include "platform/display/PressTracking.h"
 #include "platform/display/TextField.h"
 
 namespace platform {
@@ -61,8 +62,7 @@ private:
     std::shared_ptr<TextField> _label;
     bool _enabled = true;
     bool _pressed = false;
-    std::int64_t _touchId = -1;
-    bool _tracking = false;
+    PressTracking _press;
 };
 
 }  // namespace platform

@@ -6,8 +6,9 @@
 // Ownership: display objects are held by std::shared_ptr. Parents own their
 // children, but so do others that keep live objects between uses: the UI
 // kit's registry of named objects keeps popups it takes off the screen and
-// puts back later, controllers keep the tiles they move around, the stage
-// keeps the object a finger is on while the finger moves. A child knows its
+// puts back later, controllers keep the tiles they move around. The stage
+// only watches the object a finger is on (a weak pointer): one taken off and
+// dropped while the finger moves gets no further phases. A child knows its
 // parent by a plain pointer, which the parent clears when it lets go.
 // Listeners that capture their own object should capture a plain pointer
 // or a weak_ptr, or the object keeps itself alive; dispose() drops every

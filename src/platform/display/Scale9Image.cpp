@@ -50,17 +50,6 @@ void Scale9Image::setTexture(std::shared_ptr<const Texture> texture) {
     setRequiresRedraw();
 }
 
-void Scale9Image::setWidth(double width) { setSize(width, _h); }
-void Scale9Image::setHeight(double height) { setSize(_w, height); }
-
-void Scale9Image::setSize(double width, double height) {
-    width = std::max(0.0, width), height = std::max(0.0, height);
-    if (width == _w && height == _h) return;
-    _w = width;
-    _h = height;
-    setRequiresRedraw();
-}
-
 void Scale9Image::setColor(Color color) {
     if (color == _color) return;
     _color = color;

@@ -10,12 +10,12 @@
 
 #include <memory>
 
-#include "platform/display/DisplayObject.h"
+#include "platform/display/SizedDisplayObject.h"
 #include "platform/display/Texture.h"
 
 namespace platform {
 
-class Scale9Image : public DisplayObject {
+class Scale9Image : public SizedDisplayObject {
 public:
     // grid: the centre rectangle, in the texture's units. Throws
     // std::invalid_argument for a null texture or a grid outside it.
@@ -26,22 +26,14 @@ public:
     void setTexture(std::shared_ptr<const Texture> texture);
     const Rectangle& grid() const { return _grid; }
 
-    void setWidth(double width) override;
-    void setHeight(double height) override;
-    void setSize(double width, double height);
-
     Color color() const { return _color; }
     void setColor(Color color);
 
     void render(Painter& painter) const override;
 
-protected:
-    Rectangle localBounds() const override { return {0, 0, _w, _h}; }
-
 private:
     std::shared_ptr<const Texture> _texture;
     Rectangle _grid;
-    double _w, _h;
     Color _color;
 };
 

@@ -41,7 +41,7 @@ void Stage::touch(const Touch& t) {
         // A move or release of a touch that began before the stage saw it.
         if (it == _touchTargets.end()) return;
         target = it->second.lock();
-        if (t.phase == TouchPhase::Ended) _touchTargets.erase(it);
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) _touchTargets.erase(it);
         // What the touch began on has gone away or left the stage meanwhile.
         if (!target || target->stage() != this) return;
     }

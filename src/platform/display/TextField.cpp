@@ -9,8 +9,7 @@ namespace platform {
 
 TextField::TextField(double width, double height, std::string text, std::string fontName, double fontSize, Color color,
                      bool bold)
-    : _w(std::max(0.0, width)),
-      _h(std::max(0.0, height)),
+    : SizedDisplayObject(width, height),
       _text(std::move(text)),
       _fontName(std::move(fontName)),
       _fontSize(fontSize),
@@ -73,17 +72,6 @@ void TextField::setHAlign(HAlign align) {
 void TextField::setVAlign(VAlign align) {
     if (align == _vAlign) return;
     _vAlign = align;
-    changed();
-}
-
-void TextField::setWidth(double width) { setSize(width, _h); }
-void TextField::setHeight(double height) { setSize(_w, height); }
-
-void TextField::setSize(double width, double height) {
-    width = std::max(0.0, width), height = std::max(0.0, height);
-    if (width == _w && height == _h) return;
-    _w = width;
-    _h = height;
     changed();
 }
 

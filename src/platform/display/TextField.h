@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/DisplayObject.h"
+#include "platform/display/SizedDisplayObject.h"
 #include "platform/display/TextLayout.h"
 
 namespace platform {
 
-class TextField : public DisplayObject {
+class TextField : public SizedDisplayObject {
 public:
     TextField(double width, double height, std::string text = "", std::string fontName = "", double fontSize = 12,
               Color color = Color::rgb(0x000000), bool bold = false);
@@ -43,10 +43,6 @@ public:
     VAlign vAlign() const { return _vAlign; }
     void setVAlign(VAlign align);
 
-    void setWidth(double width) override;
-    void setHeight(double height) override;
-    void setSize(double width, double height);
-
     // Where the glyphs are, in the field's units, and the size they are
     // drawn at (below fontSize when shrunk to fit).
     Rectangle textBounds() const;
@@ -57,13 +53,12 @@ public:
     void render(Painter& painter) const override;
 
 protected:
-    Rectangle localBounds() const override { return {0, 0, _w, _h}; }
+    void sizeChanged() override { changed(); }
 
 private:
     void changed();
     const TextLayoutResult& layout() const;
 
-    double _w, _h;
     std::string _text, _fontName;
     double _fontSize;
     Color _color;

@@ -10,6 +10,7 @@ namespace {
 constexpr int SPACE = ' ', NEWLINE = '\n';
 // Sizes are compared after a division; let a text that fits exactly fit.
 constexpr double SLACK = 1e-9;
+constexpr double MAX_SHRINK_SIZE = 16384;
 
 std::vector<int> decodeUtf8(std::string_view text) {
     std::vector<int> out;
@@ -128,6 +129,11 @@ TextLayoutResult TextLayout::arrange(const BitmapFont& font, std::string_view te
     double size = fontSize > 0 ? fontSize : font.size();
     double lineHeight = font.lineHeight() > 0 ? font.lineHeight() : font.size();
 
+    // Shrinking goes a unit at a time; from beyond this size (no screen has
+    // room for one letter of it) the steps would be endless, or vanish in
+    // rounding.
+    if (shrinkToFit) size = std::min(size, MAX_SHRINK_SIZE);
+
     std::optional<std::vector<Line>> lines;
     double scale = 1;
     for (;;) {
@@ -140,8 +146,9 @@ TextLayoutResult TextLayout::arrange(const BitmapFont& font, std::string_view te
     }
     if (!lines) lines = wrap(font, codes, boxWidth / scale, true);
     if (!shrinkToFit) {
-        size_t room = static_cast<size_t>(std::max(1.0, (boxHeight / scale + SLACK) / lineHeight));
-        if (lines->size() > room) lines->resize(room);
+        // Compared as doubles: a tiny line height makes room beyond any size_t.
+        const double room = std::max(1.0, (boxHeight / scale + SLACK) / lineHeight);
+        if (static_cast<double>(lines->size()) > room) lines->resize(static_cast<size_t>(room));
     }
 
     TextLayoutResult result;

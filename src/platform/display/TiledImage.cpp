@@ -30,19 +30,11 @@ void TiledImage::setTexture(std::shared_ptr<const Texture> texture) {
     setRequiresRedraw();
 }
 
-void TiledImage::setWidth(double width) { setSize(width, _h); }
-void TiledImage::setHeight(double height) { setSize(_w, height); }
-
-void TiledImage::setSize(double width, double height) {
+void TiledImage::checkSize(double width, double height) const {
     // An infinite or NaN size would tile for ever.
     if (!std::isfinite(width) || !std::isfinite(height)) {
         throw std::invalid_argument("A tiled image needs a finite size");
     }
-    width = std::max(0.0, width), height = std::max(0.0, height);
-    if (width == _w && height == _h) return;
-    _w = width;
-    _h = height;
-    setRequiresRedraw();
 }
 
 void TiledImage::setColor(Color color) {

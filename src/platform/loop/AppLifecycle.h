@@ -23,8 +23,8 @@ public:
 
     Subscription onActivate(std::function<void()> listener);
     Subscription onDeactivate(std::function<void()> listener);
-    // The stage's new size (the letterboxed desktop window never resizes the
-    // stage, so it never sends this).
+    // The stage's new size: a phone's screen, or a desktop window whose
+    // resize has settled.
     Subscription onResize(std::function<void(int width, int height)> listener);
 
     bool active() const { return _active; }

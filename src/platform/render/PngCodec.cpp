@@ -9,7 +9,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 8192
+#define STBI_MAX_DIMENSIONS platform::MAX_IMAGE_SIDE
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -37,21 +37,39 @@ std::uint32_t bigEndian(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
-// Walks the chunks stb will read. An empty image-data chunk is refused
-// here: stb copies it to a buffer it has not made yet (a null pointer).
+// Walks the chunks before stb reads them, refusing what would make it
+// allocate far more than the data can fill: a chunk that claims to run past
+// the end of the data (stb reserves its claimed length first), and pixels
+// that deflate could not have packed into the data present (it packs at most
+// 1032 bytes into one). An empty image-data chunk is refused too: stb copies
+// it to a buffer it has not made yet (a null pointer).
 void checkChunks(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() < sizeof SIGNATURE || std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE) != 0) {
         fail("not a PNG image");
     }
+    std::uint64_t width = 0, height = 0, imageData = 0;
     std::size_t at = sizeof SIGNATURE;
     while (bytes.size() - at >= 8) {
         const std::uint32_t length = bigEndian(bytes.data() + at);
-        if (length == 0 && std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0) fail("an empty image data chunk");
-        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return;
-        if (length > bytes.size() - at - 8) return;  // truncated: stb reports it
-        at += 8 + std::size_t(length) + 4;           // length, type, data, check sum
-        if (at > bytes.size()) return;
+        const std::uint8_t* type = bytes.data() + at + 4;
+        if (length > bytes.size() - at - 8) fail("a chunk runs past the end of the data");
+        if (std::memcmp(type, "IHDR", 4) == 0 && length >= 8) {
+            width = bigEndian(type + 4);
+            height = bigEndian(type + 8);
+        }
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (length == 0) fail("an empty image data chunk");
+            imageData += length;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) break;
+        at += 8 + std::size_t(length) + 4;  // length, type, data, check sum
+        if (at > bytes.size()) break;
+    }
+    // The fewest bytes a row can take: one bit a pixel, and its filter byte.
+    if (width <= std::uint64_t(MAX_IMAGE_SIDE) && height <= std::uint64_t(MAX_IMAGE_SIDE) &&
+        height * (1 + (width + 7) / 8) > 1032 * imageData + 1032) {
+        fail("too little image data for " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
     }
 }
 
@@ -65,17 +83,12 @@ Image decodeImage(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) fail("no data");
     const int length = static_cast<int>(bytes.size());
     checkChunks(bytes);
-    // The header alone first: a few bytes can claim billions of pixels.
+    // stb refuses more than MAX_IMAGE_SIDE pixels a side while reading the
+    // header, before it allocates anything: a few bytes can claim billions.
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) fail("not a PNG image");
-    if (w <= 0 || h <= 0) fail("the image has no pixels");
-    if (w > MAX_IMAGE_SIDE || h > MAX_IMAGE_SIDE || static_cast<long long>(w) * h > MAX_IMAGE_PIXELS) {
-        fail(std::to_string(w) + " x " + std::to_string(h) + " pixels is more than an image may have");
-    }
-    int dw = 0, dh = 0;
-    std::unique_ptr<stbi_uc, FreePixels> pixels(stbi_load_from_memory(bytes.data(), length, &dw, &dh, &channels, 4));
+    std::unique_ptr<stbi_uc, FreePixels> pixels(stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4));
     if (!pixels) fail(stbi_failure_reason() ? stbi_failure_reason() : "damaged PNG data");
-    if (dw != w || dh != h) fail("the image's size changed while decoding");
+    if (w <= 0 || h <= 0 || w > MAX_IMAGE_SIDE || h > MAX_IMAGE_SIDE) fail("the image has no size it may have");
     Image image(w, h);
     std::memcpy(image.rgba.data(), pixels.get(), image.rgba.size());
     return image;

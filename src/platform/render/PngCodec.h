@@ -1,8 +1,8 @@
 #pragma once
 // PNG to and from platform::Image, in memory: the embedded art is decoded
 // from bytes compiled into the game, and headless screenshots are encoded
-// for writing. Only PNG decodes, up to MAX_IMAGE_SIDE pixels a side and
-// MAX_IMAGE_PIXELS in all; the result is always straight RGBA.
+// for writing. Only PNG decodes, up to MAX_IMAGE_SIDE pixels a side; the
+// result is always straight RGBA.
 
 #include <cstdint>
 #include <span>
@@ -14,7 +14,6 @@ namespace platform {
 
 // Twice the largest atlas the game ships, each way.
 constexpr int MAX_IMAGE_SIDE = 8192;
-constexpr long long MAX_IMAGE_PIXELS = 8192LL * 8192;
 
 // Throws std::runtime_error("Cannot decode image: <reason>") for data that
 // is not a PNG, is damaged, or is larger than the bounds above.

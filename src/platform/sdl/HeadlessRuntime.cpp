@@ -105,6 +105,9 @@ void HeadlessRuntime::advance(double ms) {
 }
 
 void HeadlessRuntime::injectTouch(std::int64_t id, TouchPhase phase, float x, float y) {
+    if (phase == TouchPhase::Cancelled) {
+        throw std::invalid_argument("A cancelled touch comes from the window, not from a finger event");
+    }
     SDL_Event e{};
     e.type = phase == TouchPhase::Began ? SDL_FINGERDOWN : phase == TouchPhase::Ended ? SDL_FINGERUP : SDL_FINGERMOTION;
     e.tfinger.timestamp = SDL_GetTicks();

@@ -54,7 +54,8 @@ public:
     // own instant, and SDL events and posted notifications are handled at
     // each of them.
     void advance(double ms);
-    // A finger with id `id` at stage coordinates.
+    // A finger with id `id` at stage coordinates. Not Cancelled: only the
+    // window cancels touches (std::invalid_argument).
     void injectTouch(std::int64_t id, TouchPhase phase, float x, float y);
     // A finger down and up at one point.
     void tap(float x, float y, std::int64_t id = 0);

@@ -19,6 +19,9 @@ SdlEventRouter::SdlEventRouter(FrameDriver& frames, SdlRenderer& renderer, SDL_W
       _stageHeight(stageHeight),
       _settle(SETTLE_MS, [this] { settle(); }) {
     layout();
+    // The stage starts at the size it was given, whatever its shape; only
+    // a resize reshapes it.
+    _settle.stop();
 }
 
 int SdlEventRouter::stageWidthFor(int windowWidth, int windowHeight, int stageHeight) {
@@ -167,11 +170,12 @@ void SdlEventRouter::keyDown(const SDL_KeyboardEvent& e) {
 void SdlEventRouter::updateActivation() {
     bool active = !_minimized && !_hidden && !_background;
     if (!active) {
-        // The finger's or button's release may never come now.
+        // The finger's or button's release may never come now: the touches
+        // still down are over, and none of them is a tap.
         std::vector<Touch> down;
         for (const auto& [id, t] : _down) down.push_back(t);
         for (const Touch& t : down) {
-            touch(t.id, TouchPhase::Ended, _renderer.letterbox().toWindowX(t.x),
+            touch(t.id, TouchPhase::Cancelled, _renderer.letterbox().toWindowX(t.x),
                   _renderer.letterbox().toWindowY(t.y));
         }
     }
@@ -183,11 +187,14 @@ void SdlEventRouter::touch(std::int64_t id, TouchPhase phase, double windowX, do
     Touch t{id, phase, float(box.toStageX(windowX)), float(box.toStageY(windowY))};
     auto it = _down.find(id);
     if (phase == TouchPhase::Began) {
-        if (it != _down.end()) touch(id, TouchPhase::Ended, box.toWindowX(it->second.x), box.toWindowY(it->second.y));
+        // A begin without the end of the same finger before it: that end was lost.
+        if (it != _down.end()) {
+            touch(id, TouchPhase::Cancelled, box.toWindowX(it->second.x), box.toWindowY(it->second.y));
+        }
         _down[id] = t;
     } else {
         if (it == _down.end()) return;
-        if (phase == TouchPhase::Ended) {
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
             _down.erase(it);
         } else {
             it->second = t;

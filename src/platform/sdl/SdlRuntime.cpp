@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlRuntime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -52,7 +53,8 @@ SdlRuntime::SdlRuntime(SdlRuntimeOptions options)
     SDL_GetWindowSize(_window, &w, &h);
     _router = std::make_unique<SdlEventRouter>(
         *_frames, *_renderer, _window,
-        options.fullScreen ? SdlEventRouter::StageMode::FollowWindow : SdlEventRouter::StageMode::Letterbox, w, h);
+        options.stageFollowsWindow ? SdlEventRouter::StageMode::FollowWindow : SdlEventRouter::StageMode::Letterbox,
+        w, h);
     _frames->start();
 }
 
@@ -104,6 +106,12 @@ bool SdlRuntime::runOnce() {
     if (_timers->fireDue(_timers->monotonicMs()) > 0) afterWork();
     while (_notifications.runPending() > 0) afterWork();
     return !_quit;
+}
+
+std::optional<double> SdlRuntime::msUntilNextWork() const {
+    auto deadline = _timers->nextDeadline();
+    if (!deadline) return std::nullopt;
+    return std::max(0.0, std::ceil(*deadline - _timers->monotonicMs()));
 }
 
 void SdlRuntime::run() {

@@ -5,17 +5,19 @@
 // is due, and frames stop while the scene is still, so an idle game costs
 // next to no CPU.
 //
-// On the desktop the window is resizable and the stage keeps the size the
-// window had at start-up, scaled uniformly into the window with bars (the
-// layout, made for that size, never shows cut or shifted). On phones and
-// tablets the window is the full screen and the stage follows its size.
-// Activation follows the operating system's background and foreground
-// events, and on the desktop window focus and minimising.
+// On the desktop the window is resizable: the stage keeps the height the
+// window had at start-up and takes the window's landscape shape once a
+// resize settles, scaled uniformly into it (bars only for portrait or
+// extreme shapes; see SdlEventRouter); F11 and Alt+Enter toggle full screen.
+// On phones and tablets the window is the full screen and the stage follows
+// its size. Activation follows the operating system's background and
+// foreground events, and on the desktop hiding and minimising (not focus).
 
 #include <SDL.h>
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/AudioBackend.h"
@@ -38,6 +40,13 @@ struct SdlRuntimeOptions {
 #else
     bool fullScreen = false;
 #endif
+    // A web page's canvas fills the browser's window without being full
+    // screen in SDL's sense; the stage follows it as on a phone.
+#if defined(__EMSCRIPTEN__)
+    bool stageFollowsWindow = true;
+#else
+    bool stageFollowsWindow = fullScreen;
+#endif
 };
 
 class SdlRuntime final : public Runtime {
@@ -56,6 +65,9 @@ public:
     // Handles what is waiting (events, due timers, notifications) without
     // sleeping; false once the application was asked to end.
     bool runOnce();
+    // Milliseconds until the next timer or frame is due, 0 when one is due
+    // now; none while nothing at all is scheduled (the scene is still).
+    std::optional<double> msUntilNextWork() const;
 
     // Runtime
     void setScene(Scene* scene) override { _frames->setScene(scene); }

@@ -10,6 +10,7 @@
 #include "framework/achievements/GameStatisticsProcessor.h"
 #include "framework/core/SingletonTesting.h"
 #include "framework/storage/DefaultLocalStorage.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -35,12 +36,8 @@ fw::DefaultLocalStorage& openStore() {
 TEST(GameStatisticsProcessor, IsASingleton) {
     auto& p = fw::GameStatisticsProcessor::getInstance();
     EXPECT_EQ(&p, &fw::GameStatisticsProcessor::getInstance());
-    try {
-        fw::GameStatisticsProcessor direct;
-        FAIL();
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "Error: Instantiation failed: Use GameStatisticsProcessor.getInstance() instead of new.");
-    }
+    EXPECT_TRUE(test::failsWith<std::logic_error>([&] { fw::GameStatisticsProcessor direct; },
+        "Error: Instantiation failed: Use GameStatisticsProcessor.getInstance() instead of new."));
 }
 
 TEST(GameStatisticsProcessor, UseBeforeInitFails) {
@@ -48,12 +45,7 @@ TEST(GameStatisticsProcessor, UseBeforeInitFails) {
     EXPECT_EQ(p.gameStatistics(), nullptr);
     for (auto call : {std::function<void()>([&] { p.addGameStatistic("X"); }),
                       std::function<void()>([&] { p.registerGameStatisticHandler(std::make_shared<Recorder>()); })}) {
-        try {
-            call();
-            FAIL();
-        } catch (const std::logic_error& e) {
-            EXPECT_STREQ(e.what(), "GameStatisticsProcessor: call init first");
-        }
+        EXPECT_TRUE(test::failsWith<std::logic_error>([&] { call(); }, "GameStatisticsProcessor: call init first"));
     }
 }
 
@@ -91,6 +83,25 @@ TEST(GameStatisticsProcessor, CountsInTheLiveMapAndSavesEveryPosting) {
     p.init(KEY, storage);
     EXPECT_EQ(p.gameStatistics()->at("A"), fw::Value(2));
     EXPECT_EQ(p.gameStatistics()->at("B"), fw::Value(2));
+}
+
+TEST(GameStatisticsProcessor, ACountThatIsNotAWholeNumberCountsAsNone) {
+    struct Case {
+        fw::Value stored;
+        double after;
+    };
+    const Case cases[] = {{41, 42},  {"nan", 1}, {"7", 1},  {-3, 1}, {2.5, 1},
+                          {true, 1}, {1e300, 1}, {2147483647, 2147483647}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toText());
+        fw::resetSingletonsForTesting();
+        auto& storage = openStore();
+        storage.save(KEY, fw::Value::map({{"A", c.stored}}));
+        auto& p = fw::GameStatisticsProcessor::getInstance();
+        p.init(KEY, storage);
+        p.addGameStatistic("A");
+        EXPECT_EQ(storage.read(KEY).get("A"), fw::Value(c.after));
+    }
 }
 
 TEST(GameStatisticsProcessor, ADamagedStoredValueStartsTheCountsAfresh) {

@@ -12,6 +12,7 @@
 #include "platform/render/PngCodec.h"
 #include "platform/xml/XmlDocument.h"
 #include "support/RecordingAudio.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -89,12 +90,7 @@ protected:
 };
 
 void expectError(const std::function<void()>& call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "no error, expected " << message;
-    } catch (const std::exception& e) {
-        EXPECT_EQ(e.what(), message);
-    }
+    EXPECT_TRUE(test::failsWith([&] { call(); }, message));
 }
 
 TEST_F(GameAssetsTest, ScaleFactorIsOneBelowOneAndAHalfAndTwoFromThere) {

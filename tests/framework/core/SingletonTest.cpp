@@ -4,6 +4,7 @@
 #include "framework/core/Value.h"
 #include "mahjong/game/MahjongApplicationDetails.h"
 #include "framework/util/ApplicationUtility.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -22,12 +23,8 @@ TEST(Singleton, GetInstanceReturnsOneSharedObject) {
 }
 
 TEST(Singleton, DirectConstructionRaisesTheInstantiationError) {
-    try {
-        Counter c;
-        FAIL() << "constructed directly";
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Error: Instantiation failed: Use Counter.getInstance() instead of new.");
-    }
+    EXPECT_TRUE(test::failsWith([&] { Counter c; },
+        "Error: Instantiation failed: Use Counter.getInstance() instead of new."));
     // Also after an instance exists.
     Counter::getInstance();
     EXPECT_THROW({ Counter again; }, std::logic_error);

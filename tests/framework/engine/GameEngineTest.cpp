@@ -4,6 +4,7 @@
 
 #include "framework/engine/GameEngine.h"
 #include "framework/storage/DefaultLocalStorage.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -56,12 +57,8 @@ TEST(GameState, AddMergeAndRead) {
     EXPECT_TRUE(s.readProperty("MODE").isNone());
     s.addProperty("MODE", 0).mergeProperty("MODE", "RACE");
     EXPECT_EQ(s.readProperty("MODE"), fw::Value("RACE"));
-    try {
-        s.addProperty("MODE", "NORMAL");
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Property exists already. Update expected");
-    }
+    EXPECT_TRUE(test::failsWith<std::runtime_error>([&] { s.addProperty("MODE", "NORMAL"); },
+        "Property exists already. Update expected"));
     EXPECT_EQ(s.readProperty("MODE"), fw::Value("RACE"));
 }
 
@@ -69,12 +66,8 @@ TEST(GameStateStorage, SaveBeforeInitFailsAndForeignValuesReadAsNone) {
     auto& storage = fw::DefaultLocalStorage::getInstance();
     storage.init("mahjong");
     fw::GameStateStorage gss(storage);
-    try {
-        gss.save(std::make_shared<fw::GameState>());
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Set the storage reference first.");
-    }
+    EXPECT_TRUE(test::failsWith<std::runtime_error>([&] { gss.save(std::make_shared<fw::GameState>()); },
+        "Set the storage reference first."));
     gss.init("ref");
     storage.save("ref", fw::Value::map());
     EXPECT_EQ(gss.read(), nullptr);

@@ -9,6 +9,7 @@
 #include "framework/game/logic/DefaultGameLevelRewards.h"
 #include "framework/game/logic/GameLevelService.h"
 #include "support/OpenStore.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ struct Levels {
 TEST(GameLevelStorage, FirstKeyWinsAndOnlyTextCounts) {
     auto storage = test::openStore();
     fw::GameLevelStorage s(storage);
-    try {
-        s.readLevel();
-        FAIL();
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "Set the storage reference first.");
-    }
+    EXPECT_TRUE(test::failsWith<std::logic_error>([&] { s.readLevel(); }, "Set the storage reference first."));
     s.init(KEY);
     s.init("other");
     EXPECT_EQ(s.readLevel(), 0);
@@ -90,12 +86,7 @@ TEST(GameLevelService, UnlockedByTheStoredLevel) {
     for (auto call : {std::function<void()>([&] { l.service.featureUnlocked("LANTERN_REELS"); }),
                       std::function<void()>([&] { l.service.bonusGameUnlocked("NUDGE"); }),
                       std::function<void()>([&] { l.service.gameUnlocked("SIMON_BONUS_GAME"); })}) {
-        try {
-            call();
-            FAIL();
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "Feature is not found.");
-        }
+        EXPECT_TRUE(test::failsWith<std::runtime_error>([&] { call(); }, "Feature is not found."));
     }
 }
 

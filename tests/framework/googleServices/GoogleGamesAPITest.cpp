@@ -12,6 +12,7 @@
 #include "platform/games/DesktopGamesServices.h"
 #include "support/CapturedLog.h"
 #include "support/FakeGamesServices.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -250,12 +251,8 @@ TEST(GoogleGamesServices, StartUpHookOutcomes) {
 
 TEST(GoogleGamesSettings, ManifestMetaDataNeedsTheApplicationId) {
     fw::GoogleGamesSettings settings;
-    try {
-        (void)settings.manifestMetaData();
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Google Play Games application id is not set");
-    }
+    EXPECT_TRUE(test::failsWith<std::runtime_error>([&] { (void)settings.manifestMetaData(); },
+        "Google Play Games application id is not set"));
     settings.applicationId = "123456789012";
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(settings.manifestMetaData(), (Pairs{{"com.google.android.gms.games.APP_ID", "123456789012"},

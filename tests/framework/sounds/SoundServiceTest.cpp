@@ -13,6 +13,7 @@
 #include "platform/files/JsonFileStore.h"
 #include "platform/loop/AppLifecycle.h"
 #include "support/RecordingAudio.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -61,12 +62,8 @@ protected:
 
 TEST_F(SoundServiceTest, IsASingleton) {
     EXPECT_EQ(&fw::SoundService::getInstance(), &sounds);
-    try {
-        fw::SoundService direct;
-        FAIL() << "direct construction succeeded";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "Error: Instantiation failed: Use SoundService.getInstance() instead of new.");
-    }
+    EXPECT_TRUE(test::failsWith<std::logic_error>([&] { fw::SoundService direct; },
+        "Error: Instantiation failed: Use SoundService.getInstance() instead of new."));
 }
 
 TEST_F(SoundServiceTest, OnlyTheStoredTextOffMeansOff) {
@@ -97,12 +94,8 @@ TEST_F(SoundServiceTest, PlaysFromTheStartAtTheVolumeAndLoopsAHundredTimesInAll)
 }
 
 TEST_F(SoundServiceTest, AMissingSoundFailsOnlyWhileTheSoundIsOn) {
-    try {
-        sounds.startPlayingSound("Thunder");
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Game Assets is missing sound: Thunder");
-    }
+    EXPECT_TRUE(test::failsWith<std::runtime_error>([&] { sounds.startPlayingSound("Thunder"); },
+        "Game Assets is missing sound: Thunder"));
     storeSetting("OFF");
     EXPECT_NO_THROW(sounds.startPlayingSound("Thunder"));
     sounds.startPlayingSound("GameMusic");

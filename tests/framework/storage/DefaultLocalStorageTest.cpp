@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +17,9 @@
 #include "framework/storage/DefaultLocalStorage.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/log/Log.h"
+#include "platform/loop/AppLifecycle.h"
 #include "support/CapturedLog.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -43,12 +46,7 @@ TEST(DefaultLocalStorage, CallsBeforeInitFail) {
     for (auto call : std::initializer_list<std::function<void()>>{
              [&] { s.read("k"); }, [&] { s.save("k", 1); }, [&] { s.hasProperty("k"); },
              [&] { s.reset(); }}) {
-        try {
-            call();
-            FAIL();
-        } catch (const std::logic_error& e) {
-            EXPECT_STREQ(e.what(), "Storage error: call init() first");
-        }
+        EXPECT_TRUE(test::failsWith<std::logic_error>([&] { call(); }, "Storage error: call init() first"));
     }
     EXPECT_THROW({ fw::DefaultLocalStorage direct; }, std::logic_error);
 }
@@ -204,4 +202,137 @@ TEST(DefaultLocalStorage, AKilledWriterLeavesEitherTheOldOrTheNewFile) {
     CapturedLog log;
     openStore();
     EXPECT_TRUE(log.lines.empty());
+}
+
+namespace {
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// What an unreadable store leaves behind: the run starts empty, says why once,
+// never writes, and moves nothing aside.
+void expectLeftAloneAndNotWritten(CapturedLog& log) {
+    auto& s = openStore();
+    EXPECT_FALSE(s.hasProperty("k"));
+    s.save("a", 1);
+    s.save("b", 2);
+    s.flush();
+    EXPECT_EQ(s.read("b"), fw::Value(2)) << "the run plays on in memory";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("it is left as it is and this run plays without saving"), std::string::npos)
+        << log.lines[0];
+    EXPECT_TRUE(s.readOnlyReason().has_value());
+    for (auto& e : std::filesystem::directory_iterator(platform::DataDirectory::path())) {
+        EXPECT_FALSE(e.path().filename().string().starts_with("mahjong.json.corrupt-")) << e.path();
+        EXPECT_FALSE(e.path().filename().string().starts_with("mahjong.json.tmp-")) << e.path();
+    }
+}
+
+}  // namespace
+
+// Not damaged, only unreadable: the records in it are there for a later run.
+TEST(DefaultLocalStorage, AFolderOrAFifoInTheFilesPlaceIsLeftAloneWithoutBlocking) {
+    for (bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "fifo" : "folder");
+        fw::resetSingletonsForTesting();
+        std::filesystem::remove_all(storeFile());
+        if (fifo) {
+            ASSERT_EQ(mkfifo(storeFile().c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_directory(storeFile());
+        }
+        CapturedLog log;
+        expectLeftAloneAndNotWritten(log);
+        EXPECT_EQ(std::filesystem::is_fifo(storeFile()), fifo);
+        EXPECT_EQ(std::filesystem::is_directory(storeFile()), !fifo);
+    }
+    std::filesystem::remove_all(storeFile());
+}
+
+TEST(DefaultLocalStorage, AFileWithoutReadPermissionIsLeftAloneAndNotWritten) {
+    const std::string records = R"({"NORMAL_GAMES_RESULT":{"0":95}})";
+    std::ofstream(storeFile()) << records;
+    std::filesystem::permissions(storeFile(), std::filesystem::perms::none);
+    // Permissions bind only an unprivileged process: as root, the check runs
+    // as nobody, on a folder nobody may write in.
+    std::filesystem::permissions(platform::DataDirectory::path(), std::filesystem::perms::all);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        fw::resetSingletonsForTesting();
+        CapturedLog log;
+        expectLeftAloneAndNotWritten(log);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::filesystem::permissions(storeFile(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(contentOf(storeFile()), records) << "the file is where it was, as it was";
+}
+
+// Two processes on one folder: the second reads the first one's records but
+// never writes over them, nor removes the temporary file of a write in flight.
+TEST(DefaultLocalStorage, ASecondProcessOnTheFolderReadsButNeverWrites) {
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const auto inFlight = platform::DataDirectory::path() / "mahjong.json.tmp-424242";
+    pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        fw::resetSingletonsForTesting();
+        auto& s = openStore();
+        s.save("record1", 95);
+        std::ofstream(inFlight) << "{\"half";
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1 || read(done[0], &byte, 1) != 1) _exit(2);
+        s.save("record2", 60);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    {
+        fw::resetSingletonsForTesting();
+        CapturedLog log;
+        auto& second = openStore();
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("another instance of the game is using the data folder"), std::string::npos);
+        EXPECT_EQ(second.read("record1"), fw::Value(95));
+        EXPECT_TRUE(std::filesystem::exists(inFlight)) << "the first one's write in flight is untouched";
+        const std::string before = contentOf(storeFile());
+        second.save("mine", 1);
+        second.flush();
+        EXPECT_EQ(contentOf(storeFile()), before);
+        EXPECT_EQ(log.lines.size(), 1u) << "said once";
+    }
+    ASSERT_EQ(write(done[1], &byte, 1), 1);
+    int status = 0;
+    waitpid(first, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+
+    // With the first one gone, the next process owns the folder again.
+    CapturedLog log;
+    auto& again = restart();
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(again.read("record1"), fw::Value(95));
+    EXPECT_EQ(again.read("record2"), fw::Value(60));
+    EXPECT_FALSE(again.hasProperty("mine"));
+    EXPECT_FALSE(std::filesystem::exists(inFlight)) << "a dead writer's temporary file is cleared";
+}
+
+TEST(DefaultLocalStorage, FlushWritesMapsChangedInPlaceAndLeavingTheForegroundFlushes) {
+    auto& s = openStore();
+    s.save("stats", fw::Value::map());
+    (*s.read("stats").asMap())["games"] = 3;
+    platform::AppLifecycle::instance().setActive(false);
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(storeFile()))["stats"]["games"], 3);
+    (*s.read("stats").asMap())["games"] = 4;
+    s.flush();
+    EXPECT_EQ(restart().read("stats").get("games"), fw::Value(4));
 }

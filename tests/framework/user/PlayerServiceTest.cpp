@@ -9,6 +9,7 @@
 #include "framework/user/model/PlayerService.h"
 #include "support/CapturedLog.h"
 #include "support/OpenStore.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -57,12 +58,8 @@ TEST(PlayerService, FreshInstallAndSingleton) {
     EXPECT_TRUE(p.service.initialized());
     EXPECT_EQ(p.service.XP().toString(), "0");
     EXPECT_EQ(p.service.level().toString(), "0");
-    try {
-        fw::PlayerService direct;
-        FAIL();
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "Error: Instantiation failed: Use PlayerService.getInstance() instead of new.");
-    }
+    EXPECT_TRUE(test::failsWith<std::logic_error>([&] { fw::PlayerService direct; },
+        "Error: Instantiation failed: Use PlayerService.getInstance() instead of new."));
 }
 
 TEST(PlayerService, IncreaseXPNeedsAnXPTable) {

@@ -2,6 +2,7 @@
 
 #include "mahjong/board/DrawnBoard.h"
 #include "mahjong/controller/helper/MahjongBoardHelper.h"
+#include "support/FailsWith.h"
 
 using mj::MahjongBoardHelper;
 using mj::MahjongNeighbours;
@@ -215,12 +216,8 @@ TEST(MahjongBoardHelper, MoveTestAndHint) {
             EXPECT_EQ(move.tile1.text(), c.tile1);
             EXPECT_EQ(move.tile2.text(), c.tile2);
         } else {
-            try {
-                helper.nextPossibleMove(c.enabled);
-                ADD_FAILURE() << "no failure";
-            } catch (const std::runtime_error& e) {
-                EXPECT_STREQ(e.what(), "Next move is not possible!");
-            }
+            EXPECT_TRUE(test::failsWith<std::runtime_error>([&] { helper.nextPossibleMove(c.enabled); },
+                "Next move is not possible!"));
         }
     }
 }

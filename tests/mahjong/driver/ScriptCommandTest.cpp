@@ -1,4 +1,5 @@
 #include "mahjong/driver/ScriptCommand.h"
+#include "support/FailsWith.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +62,7 @@ class ScriptCommandBad : public ::testing::TestWithParam<Bad> {};
 
 TEST_P(ScriptCommandBad, FailsWithItsMessage) {
     const Bad& c = GetParam();
-    try {
-        ScriptCommand::parse(c.line);
-        FAIL() << "no error for " << c.line;
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), c.error);
-    }
+    EXPECT_TRUE(test::failsWith<std::invalid_argument>([&] { ScriptCommand::parse(c.line); }, c.error));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptCommandBad,
@@ -83,6 +79,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptCommandBad,
                                            Bad{"advance 10ms", "Usage: advance MS"},
                                            Bad{"advance inf", "Usage: advance MS"},
                                            Bad{"advance nan", "Usage: advance MS"},
+                                           Bad{"advance 3600001", "advance takes at most 3600000 ms"},
+                                           Bad{"advance 1e15", "advance takes at most 3600000 ms"},
+                                           Bad{"tap \xff", "The line is not valid UTF-8"},
+                                           Bad{"tap \xc3", "The line is not valid UTF-8"},
+                                           Bad{"tap \xc0\xaf", "The line is not valid UTF-8"},
+                                           Bad{"tap \xed\xa0\x80", "The line is not valid UTF-8"},
+                                           Bad{"tap \xf4\x90\x80\x80", "The line is not valid UTF-8"},
                                            Bad{"state now", "Usage: state"},
                                            Bad{"screenshot", "Usage: screenshot FILE"},
                                            Bad{"resize 1920", "Usage: resize W H"},
@@ -92,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptCommandBad,
                                            Bad{"key", "Usage: key NAME"},
                                            Bad{"key ctrl z", "Usage: key NAME"},
                                            Bad{"quit now", "Usage: quit"}));
+
+TEST(ScriptCommand, TakesTheLongestAdvanceAndUtf8Names) {
+    EXPECT_EQ(ScriptCommand::parse("advance 3600000")->x, 3600000);
+    EXPECT_EQ(ScriptCommand::parse("tap b\xc3\xa9ton\xe2\x9c\x93\xf0\x9f\x80\x84")->argument,
+              "b\xc3\xa9ton\xe2\x9c\x93\xf0\x9f\x80\x84");
+}
 
 TEST(ScriptCommand, BlankLinesAndCommentsAreNoCommands) {
     EXPECT_FALSE(ScriptCommand::parse("").has_value());

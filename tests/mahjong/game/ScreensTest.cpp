@@ -47,6 +47,24 @@ TEST(ModeChoice, EachModeShowsPageOneWithItsOwnRecords) {
     EXPECT_FALSE(game.visible("levelButton1/bestTime")) << "chase keeps records of its own";
 }
 
+TEST(LevelChoice, ThePageSaysWhichModeAndWhereInItThePlayerIs) {
+    RunningGame game;
+    game.run("tap raceModeButton");
+    EXPECT_EQ(game.text("levelScreenModeName"), "RACE");
+    EXPECT_EQ(game.text("levelScreenPage"), "page 1 / 67");
+    game.run("tap nextPageButton");
+    EXPECT_EQ(game.text("levelScreenPage"), "page 2 / 67");
+    game.run("tap levelButton1");
+    if (!game.popups().empty()) game.run("tap buttonInfoPopupPlayButton");
+    game.run("tap smallPauseButton");
+    game.run("tap gamePausedPopupBackToMenuButtons");
+    EXPECT_EQ(game.text("levelScreenPage"), "page 2 / 67") << "back from a level, on the page it was chosen from";
+    game.run("tap backToModesButton");
+    game.run("tap memoryModeButton");
+    EXPECT_EQ(game.text("levelScreenModeName"), "MEMORY");
+    EXPECT_EQ(game.text("levelScreenPage"), "page 1 / 67");
+}
+
 TEST(LevelChoice, TheLastPageLocksTheSlotsBeyondTheCatalogue) {
     RunningGame game;
     game.run("tap memoryModeButton");

@@ -12,6 +12,7 @@
 
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -245,12 +246,7 @@ TEST(Catalogue, ModeListsAreTheLayoutsInTheModesOrder) {
 
 TEST(Catalogue, UnknownModesHaveNoList) {
     for (const char* name : {"", "normal", "0", "ZEN"}) {
-        try {
-            MahjongLevels::LEVELS(name);
-            ADD_FAILURE() << name;
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "Unknown game mode!");
-        }
+        EXPECT_TRUE(test::failsWith<std::runtime_error>([&] { MahjongLevels::LEVELS(name); }, "Unknown game mode!"));
         EXPECT_THROW(MahjongLevels::layoutOrder(name), std::runtime_error);
     }
 }

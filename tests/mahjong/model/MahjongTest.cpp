@@ -2,11 +2,15 @@
 // the controllers send them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/core/SingletonTesting.h"
 #include "framework/engine/store/GameStateStorage.h"
@@ -15,6 +19,8 @@
 #include "mahjong/model/domain/LevelPageData.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/model/ioc/MahjongGameModelBuilder.h"
+#include "platform/files/DataDirectory.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -54,12 +60,7 @@ std::unique_ptr<GameRun> restart(std::unique_ptr<GameRun> run) {
 }
 
 void expectFails(GameRun& run, const std::string& name, fw::Map args, const char* message) {
-    try {
-        run.send(name, std::move(args));
-        ADD_FAILURE() << name << " did not fail";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), message);
-    }
+    EXPECT_TRUE(test::failsWith<std::runtime_error>([&] { run.send(name, std::move(args)); }, message));
 }
 
 std::vector<int> range(int from, int to) {
@@ -237,4 +238,60 @@ TEST(Mahjong, FreshStatesForInitialiseAndBonusRestart) {
     EXPECT_EQ(run.model->gameEngine().read("MODE"), Value("CHASE"));
     EXPECT_EQ(run.model->textMap().soundsOnText(), "SOUNDS ON");
     EXPECT_EQ(run.model->textMap().soundsOffText(), "SOUNDS OFF");
+}
+
+// A store file as a player's disk or editor may leave it, and what the game
+// makes of it: the records the level page shows for levels 1 to 3, whether
+// the file was moved aside as damaged, and the file after level 1 is then
+// completed in 30 seconds. A record that is not a positive whole number of
+// seconds counts as none and is replaced by the next completion.
+TEST(Mahjong, DamagedStoreFilesAndValues) {
+    const std::string deep = std::string(R"({"NORMAL_GAMES_RESULT":{"1":50},"x":)") + std::string(30000, '[') +
+                             std::string(30000, ']') + "}";
+    const std::string huge = R"({"NORMAL_GAMES_RESULT":{"1":50},"x":")" + std::string(17 * 1024 * 1024, 'x') + "\"}";
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<double> shown;
+        bool movedAside;
+        nlohmann::json recordsAfter;
+    };
+    const Case cases[] = {
+        {"sound records", R"({"NORMAL_GAMES_RESULT":{"0":95,"1":140}})", {95, 140, -1}, false, {{"0", 30}, {"1", 140}}},
+        {"negative, text and flag", R"({"NORMAL_GAMES_RESULT":{"0":-5,"1":"nan","2":true}})", {-1, -1, -1}, false,
+         {{"0", 30}, {"1", "nan"}, {"2", true}}},
+        {"fraction, huge, infinite text", R"({"NORMAL_GAMES_RESULT":{"0":0.5,"1":1e308,"2":"inf"}})", {-1, -1, -1},
+         false, {{"0", 30}, {"1", 1e308}, {"2", "inf"}}},
+        {"zero and beyond an int", R"({"NORMAL_GAMES_RESULT":{"0":0,"1":4294967296}})", {-1, -1, -1}, false,
+         {{"0", 30}, {"1", 4294967296LL}}},
+        {"records not a map", R"({"NORMAL_GAMES_RESULT":[1,2]})", {-1, -1, -1}, false, {{"0", 30}}},
+        {"nested 30000 deep", deep, {-1, -1, -1}, true, {{"0", 30}}},
+        {"larger than 16 MB", huge, {-1, -1, -1}, true, {{"0", 30}}},
+        {"not JSON", R"({"NORMAL_GAMES_RESULT":{"0":95)", {-1, -1, -1}, true, {{"0", 30}}},
+    };
+    const auto folder = platform::DataDirectory::path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::resetSingletonsForTesting();
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
+        std::ofstream(folder / "mahjong.json", std::ios::binary) << c.file;
+
+        GameRun run;
+        run.setMode("NORMAL");
+        const LevelPageData first = run.page(1);
+        EXPECT_EQ(std::vector<double>(first.levelRecords.begin(), first.levelRecords.begin() + 3), c.shown);
+        const Value failed = run.send("levelFailed", {{"levelIndex", 0}}).get("result");
+        EXPECT_EQ(failed.get("previousRecordTime"), Value(c.shown[0] != -1));
+        EXPECT_EQ(run.complete(0, 30).get("isNewRecord"), Value(true));
+
+        const auto written = nlohmann::json::parse(std::ifstream(folder / "mahjong.json"));
+        EXPECT_EQ(written["NORMAL_GAMES_RESULT"], c.recordsAfter);
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (!entry.path().filename().string().starts_with("mahjong.json.corrupt-")) continue;
+            ++aside;
+            EXPECT_EQ(std::filesystem::file_size(entry.path()), c.file.size()) << "kept whole";
+        }
+        EXPECT_EQ(aside, c.movedAside ? 1 : 0);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 
 #include "framework/view/layout/LayoutAttributes.h"
 #include "framework/view/layout/LayoutDefinition.h"
+#include "mahjong/model/domain/MahjongStars.h"
 #include "platform/xml/XmlDocument.h"
 
 using fw::LayoutAttributes;
@@ -133,6 +135,12 @@ std::vector<Popup> popups() {
          {}},
         {"buttonInfoPopup", {"buttonInfoPopupCloseButtons", "buttonInfoPopupPlayButton"}, {}},
     };
+    Popup achievements{"achievementsPopup", {"achievementsPopupCloseButtons"}, {}};
+    for (int row = 1; row <= 4; ++row) {
+        achievements.others.emplace("achievementsPopupEarned" + std::to_string(row), SPRITE);
+        achievements.others.emplace("achievementsPopupNotEarned" + std::to_string(row), SPRITE);
+    }
+    all.push_back(achievements);
     // Help pages: a close button on each, next on all but the last page,
     // back on all but the first; race and chase open the normal pages.
     const std::pair<std::string, int> modes[] = {{"normal", 4}, {"race", 2}, {"chase", 2}, {"memory", 3}};
@@ -163,7 +171,9 @@ TEST_F(GameLayoutDocument, LevelScreenHasSixLevelButtonsArrowsAndBack) {
     std::vector<Required> required = {{"LevelsBackground", IMAGE, true, true},
                                       {"previousPageButton", BUTTON, true, true},
                                       {"nextPageButton", BUTTON, true, true},
-                                      {"backToModesButton", BUTTON, true, false}};
+                                      {"backToModesButton", BUTTON, true, false},
+                                      {"levelScreenModeName", TEXT, true, true},
+                                      {"levelScreenPage", TEXT, true, true}};
     XmlElement component = _definition.getComponentDefinition(SCREEN, "levelScreen");
     for (int i = 1; i <= 6; ++i) {
         std::string name = "levelButton" + std::to_string(i);
@@ -226,6 +236,27 @@ TEST_F(GameLayoutDocument, EveryPopupIsADynamicChildOfThePopupsWithItsControls) 
             EXPECT_TRUE(LayoutAttributes::flag(up, "touchable", false))
                 << button.attribute("name") << " sits in an untouchable " << up.attribute("name");
         }
+    }
+}
+
+TEST_F(GameLayoutDocument, EachModesHelpGivesTheStarTimesTheGameCountsBy) {
+    const std::pair<const char*, const char*> pages[] = {{"NORMAL", "normalModeInfoPopupPage4"},
+                                                         {"RACE", "raceModeInfoPopupPage2"},
+                                                         {"CHASE", "chaseModeInfoPopupPage2"},
+                                                         {"MEMORY", "memoryModeInfoPopupPage3"}};
+    const std::regex times("within ([0-9]+) minutes for three stars, within ([0-9]+) minutes for two");
+    for (const auto& [mode, page] : pages) {
+        SCOPED_TRACE(page);
+        std::string text;
+        for (const XmlElement& e : descendants(_definition.getElementOfComponentDefinition(SCREEN, "gamePopups", page)))
+            if (e.tag() == "label") text += e.attribute("text") + " ";
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(text, found, times)) << text;
+        const double three = std::stod(found[1]) * 60, two = std::stod(found[2]) * 60;
+        EXPECT_EQ(mj::MahjongStars::forTime(mode, three), 3);
+        EXPECT_EQ(mj::MahjongStars::forTime(mode, three + 1), 2);
+        EXPECT_EQ(mj::MahjongStars::forTime(mode, two), 2);
+        EXPECT_EQ(mj::MahjongStars::forTime(mode, two + 1), 1);
     }
 }
 

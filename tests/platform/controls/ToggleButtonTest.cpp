@@ -151,3 +151,19 @@ TEST(ScreenTest, FollowsTheStageSize) {
     EXPECT_DOUBLE_EQ(screen->screenWidth(), 1920);
     EXPECT_EQ(resized, 1);
 }
+
+TEST_F(ToggleButtonTest, ACancelledTouchIsNoTapEvenWhereReleasesOutsideCount) {
+    tileSkins();
+    button->setIsToggle(true);
+    button->setTriggersWhenReleasedOutside(true);
+    stage->touch(touchAt(TouchPhase::Began, 110, 110));
+    EXPECT_EQ(button->currentState(), ButtonState::Down);
+    stage->touch(touchAt(TouchPhase::Cancelled, 110, 110));
+    EXPECT_EQ(button->currentState(), ButtonState::Up);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(button->isSelected());
+
+    stage->touch(touchAt(TouchPhase::Began, 110, 110, 2));
+    stage->touch(touchAt(TouchPhase::Ended, 110, 110, 2));
+    EXPECT_EQ(log, (std::vector<std::string>{"change", "tap:on"}));
+}

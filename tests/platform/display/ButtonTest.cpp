@@ -108,3 +108,17 @@ TEST_F(ButtonTest, TheLabelTakesTheFontSettings) {
     EXPECT_TRUE(label.bold());
     EXPECT_EQ(label.hAlign(), HAlign::Center);
 }
+
+TEST_F(ButtonTest, ACancelledTouchIsNoTapAndTheNextTouchPressesAgain) {
+    auto b = place(std::make_shared<Button>(up, "", down));
+    stage->touch(touchAt(TouchPhase::Began, 150, 120));
+    stage->touch(touchAt(TouchPhase::Began, 160, 120, 2));  // a second finger is ignored
+    stage->touch(touchAt(TouchPhase::Cancelled, 150, 120));
+    EXPECT_FALSE(b->pressed());
+    EXPECT_EQ(triggered, 0);
+    // Not left following the lost touch: the next one is a tap again.
+    stage->touch(touchAt(TouchPhase::Began, 150, 120, 3));
+    EXPECT_TRUE(b->pressed());
+    stage->touch(touchAt(TouchPhase::Ended, 150, 120, 3));
+    EXPECT_EQ(triggered, 1);
+}

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
+#include <stdexcept>
 
 #include "DisplayFixtures.h"
 #include "platform/display/Picture.h"
@@ -118,6 +120,14 @@ TEST_F(GeometryTest, NineSliceSmallerThanItsCornersShrinksThemInProportion) {
 TEST_F(GeometryTest, NineSliceRejectsAGridOutsideItsTexture) {
     EXPECT_THROW(Scale9Image(test::solidTexture(18, 18), Rectangle{8, 8, 12, 2}), std::invalid_argument);
     EXPECT_THROW(Scale9Image(nullptr, Rectangle{0, 0, 1, 1}), std::invalid_argument);
+}
+
+TEST_F(GeometryTest, TiledImageRefusesAnInfiniteSizeWhichWouldTileForEver) {
+    auto tiled = std::make_shared<TiledImage>(test::solidTexture(20, 10));
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(tiled->setSize(inf, 10), std::invalid_argument);
+    EXPECT_THROW(tiled->setHeight(std::nan("")), std::invalid_argument);
+    EXPECT_DOUBLE_EQ(tiled->width(), 20) << "the size is unchanged";
 }
 
 TEST_F(GeometryTest, TiledImageRepeatsFromTheTopLeftAndCutsTheLastTiles) {

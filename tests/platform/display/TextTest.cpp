@@ -89,6 +89,45 @@ TEST(BitmapFontTest, BrokenDescriptorsAreRefused) {
     EXPECT_THROW(BitmapFont(nullptr, XmlDocument::parse(FONT).root()), std::invalid_argument);
 }
 
+// Out-of-range codes and metrics used to convert to int undefined, or lay
+// text out for ever; each is refused with a message naming what is wrong.
+TEST(BitmapFontTest, NumbersOutOfRangeAreRefusedByName) {
+    struct Case {
+        const char* info;
+        const char* glyph;
+        const char* kerning;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"(size="20")", R"(id="1e20")", "", "Bitmap font char id is not a character code: 1e20"},
+        {R"(size="20")", R"(id="-1")", "", "Bitmap font char id is not a character code: -1"},
+        {R"(size="20")", R"(id="65.5")", "", "Bitmap font char id is not a character code: 65.5"},
+        {R"(size="20")", R"(id="1114112")", "", "Bitmap font char id is not a character code: 1114112"},
+        {R"(size="20")", R"(id="65" xadvance="1e999")", "", "Attribute xadvance of <char> is not a number: 1e999"},
+        {R"(size="20")", R"(id="65")", R"(first="65" second="4294967361" amount="1")",
+         "Bitmap font kerning second is not a character code: 4294967361"},
+        {R"(size="20")", R"(id="65")", R"(first="65" second="66" amount="-1e999")",
+         "Attribute amount of <kerning> is not a number: -1e999"},
+        {R"(size="4.4e75")", R"(id="65")", "", "A bitmap font's size must be positive and at most 4096"},
+        {R"(size="1e999")", R"(id="65")", "", "Attribute size of <info> is not a number: 1e999"},
+    };
+    auto page = test::solidTexture(100, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string xml = std::string("<font><info face=\"x\" ") + c.info +
+                                "/><common lineHeight=\"20\" base=\"16\"/><chars><char " + c.glyph +
+                                " x=\"0\" y=\"0\" width=\"8\" height=\"8\" page=\"0\"/></chars><kernings>" +
+                                (*c.kerning ? std::string("<kerning ") + c.kerning + "/>" : std::string()) +
+                                "</kernings></font>";
+        try {
+            BitmapFont font(page, XmlDocument::parse(xml).root());
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
 TEST(BitmapFontTest, TheBuiltInFontCoversPrintableAscii) {
     auto font = BitmapFont::builtIn();
     for (int c = 32; c < 127; ++c) ASSERT_NE(font->getChar(c), nullptr) << c;
@@ -163,6 +202,20 @@ TEST(TextLayoutTest, ShrinkToFitLowersTheSizeUntilTheTextFits) {
 
     // Text that fits keeps its size.
     EXPECT_DOUBLE_EQ(arrange("AB", 100, 40, 20, HAlign::Center, VAlign::Center, true).fontSize, 20);
+}
+
+TEST(TextLayoutTest, AbsurdSizesEndAndTinyLineHeightsKeepTheFirstLine) {
+    // Shrinking a unit at a time from 1e17 would never move.
+    const TextLayoutResult huge = arrange("AB", 100, 20, 1e17, HAlign::Left, VAlign::Top, true);
+    EXPECT_EQ(huge.fontSize, 20);
+    // Room for 1e301 lines of this face is no reason to drop any.
+    BitmapFont flat("flat", 20, 1e-300, 16);
+    BitmapChar a;
+    a.id = 65;
+    a.xAdvance = 10;
+    flat.addChar(a);
+    const TextLayoutResult tiny = TextLayout::arrange(flat, "A A", 5, 20, 20, HAlign::Left, VAlign::Top, false);
+    EXPECT_EQ(tiny.lines, 2);
 }
 
 TEST(TextLayoutTest, UnknownCharactersAndBadBytesAreLeftOut) {

@@ -200,9 +200,10 @@ TEST_F(HeadlessTest, LifecycleEventsBecomeActivationChanges) {
     push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);  // still minimised
     runtime.processEvents();
     EXPECT_FALSE(life.active());
-    // The finger still down when the application left is ended for it.
+    // The finger still down when the application left is ended for it, as
+    // cancelled: its release never came, so it is no tap.
     ASSERT_EQ(scene.touches.size(), 2u);
-    EXPECT_EQ(scene.touches[1].phase, TouchPhase::Ended);
+    EXPECT_EQ(scene.touches[1].phase, TouchPhase::Cancelled);
     EXPECT_NEAR(scene.touches[1].x, 50, 1e-3);
 
     push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);

@@ -116,11 +116,19 @@ TEST_F(SdlRuntimeTest, TheLoopDeliversTimerTicksAndNotificationsInTurnUntilQuit)
 }
 
 TEST_F(SdlRuntimeTest, ClosingTheWindowEndsTheLoop) {
+    // Ends the loop anyway after a while, so a loop that ignores the close
+    // fails here instead of hanging.
+    bool gaveUp = false;
+    platform::Timer giveUp(5'000, [&] {
+        gaveUp = true;
+        runtime.quit();
+    });
+    giveUp.start();
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     runtime.run();
-    SUCCEED();
+    EXPECT_FALSE(gaveUp) << "the loop ran on after the window was closed";
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ int PopupBackground::edgePieces(double length, double cornerLength, double piece
     const double pieces = std::floor((length - 2 * cornerLength) / pieceLength);
     // Also refuses NaN and infinity, which no integer can hold.
     if (!(std::fabs(pieces) <= MAX_EDGE_PIECES)) {
-        throw std::invalid_argument("PopupBackground: a side " + std::to_string(length) + " long cannot be framed by pieces " +
-                                    std::to_string(pieceLength) + " long");
+        throw std::invalid_argument("PopupBackground: a side " + std::to_string(length) +
+                                    " long cannot be framed by pieces " + std::to_string(pieceLength) + " long");
     }
     return static_cast<int>(pieces);
 }

@@ -27,8 +27,8 @@ int hexDigit(char c) {
     return -1;
 }
 
-// Whole-text match of [+-]? (d+ (. d*)? | . d+) ([eE] [+-]? d+)?; from_chars
-// alone would also take "inf", "nan" and hexadecimal floats.
+// Whole-text match of [+-]? (d+ (. d*)? | . d+) ([eE] [+-]? d+)?, checked
+// here so that the layout's own rule for numbers stays visible.
 bool isDecimal(std::string_view s) {
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;

@@ -1,5 +1,7 @@
 #include "mahjong/controller/ioc/MahjongControllersBuilder.h"
 
+#include "mahjong/board/MahjongWinnableDealPolicy.h"
+
 namespace mj {
 
 std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
@@ -19,9 +21,11 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     m.mahjongGameController = std::make_unique<MahjongGameController>(_gamePlatform.gameStatisticsProcessor(), engine,
                                                                       sound, timer, info, main, popups);
     auto& board = *m.mahjongGameController;
+    board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(_model.winnableDeals()));
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;
-    m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels);
+    m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels,
+                                                                  _model.winnableDeals());
     m.noMoreMovesPopupController = std::make_unique<NoMoreMovesPopupController>(engine, sound, timer, board,
                                                                                 levelChoice, info, main, popups);
     m.noMoreTimePopupController =

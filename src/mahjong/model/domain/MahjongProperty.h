@@ -16,6 +16,8 @@ public:
     static constexpr const char* MEMORY_GAMES_RESULT = "MEMORY_GAMES_RESULT";
     // The first-game flag: absent until the first level is started.
     static constexpr const char* IS_FIRST_GAME = "isFirstGame";
+    // The winnable-deals setting: the boolean true when on; anything else is off.
+    static constexpr const char* WINNABLE_DEALS = "winnableDeals";
 };
 
 }  // namespace mj

@@ -113,6 +113,9 @@ void LevelButtons::onTouch(platform::Event& event) {
                 dispatchEventWith(platform::Event::TRIGGERED, true);
             }
             break;
+        case platform::TouchPhase::Cancelled:
+            if (touch.touch().id == _touchId) _tracking = false;
+            break;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The mode screen, the first one the player sees: the four mode buttons.
+// The mode screen, the first one the player sees: the four mode buttons and
+// the winnable-deals switch.
 // It routes taps on plain buttons only.
 
 #include "mahjong/view/components/MahjongScreenComponent.h"

@@ -7,14 +7,6 @@ namespace mj {
 
 namespace {
 
-bool shownOnStage(const platform::DisplayObject& object) {
-    if (!object.stage()) return false;
-    for (const platform::DisplayObject* o = &object; o; o = o->parent()) {
-        if (!o->visible()) return false;
-    }
-    return true;
-}
-
 bool inside(const platform::DisplayObject& object, const platform::DisplayObject& ancestor) {
     for (const platform::DisplayObject* o = &object; o; o = o->parent()) {
         if (o == &ancestor) return true;
@@ -23,6 +15,14 @@ bool inside(const platform::DisplayObject& object, const platform::DisplayObject
 }
 
 }  // namespace
+
+bool ScreenControls::shownOnStage(const platform::DisplayObject& object) {
+    if (!object.stage()) return false;
+    for (const platform::DisplayObject* o = &object; o; o = o->parent()) {
+        if (!o->visible()) return false;
+    }
+    return true;
+}
 
 const std::vector<std::string>& ScreenControls::popups() const { return _views.mahjongGamePopups().popupQueue(); }
 

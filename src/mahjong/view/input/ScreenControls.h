@@ -28,6 +28,9 @@ public:
     // Whether the control was there to press.
     bool press(std::string_view name) const;
 
+    // On the stage, and it and every parent visible.
+    static bool shownOnStage(const platform::DisplayObject& object);
+
 private:
     MahjongViews& _views;
 };

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "framework/view/component/ButtonWithScalableBackground.h"
 #include "framework/view/component/PopupBackground.h"
@@ -168,4 +169,46 @@ TEST_F(LayoutBuilderTest, AMissingTextureNamesTheTexture) {
                       assets, "Game", element(R"(<button><upState imageName="up"/><downState imageName="dwn"/></button>)"));
               }),
               "Texture is null textureName=dwn");
+}
+
+// Layout numbers can read as infinity ("1e999"); as sizes they used to reach
+// integer conversions, endless tiling and multi-gigabyte allocations.
+TEST_F(LayoutBuilderTest, NonFiniteAndAbsurdSizesAreRefusedNamingTheElement) {
+    struct Case {
+        std::function<void(const platform::XmlElement&)> create;
+        const char* xml;
+        const char* message;
+    };
+    const auto popup = [&](const platform::XmlElement& e) { layoutBuilder.createPopupBackgroundComponent(assets, "Game", e); };
+    const auto tiled = [&](const platform::XmlElement& e) { layoutBuilder.createTiledImageComponent(assets, "Game", e); };
+    const auto image = [&](const platform::XmlElement& e) { layoutBuilder.createImageComponent(assets, "Game", e); };
+    const auto field = [&](const platform::XmlElement& e) { layoutBuilder.createTextField(e); };
+    const auto nine = [&](const platform::XmlElement& e) { layoutBuilder.createScale9ImageComponent(assets, "Game", e); };
+    const Case cases[] = {
+        {popup, R"(<popupBackground width="1e300" height="40"/>)",
+         R"(width must be at most 16384: <popupBackground width="1e300" height="40"/>)"},
+        {popup, R"(<popupBackground width="40" height="1e999"/>)",
+         R"(height must be a finite number: <popupBackground width="40" height="1e999"/>)"},
+        {tiled, R"(<tiledImage imageName="tile" width="1e999" height="10"/>)",
+         R"(width must be a finite number: <tiledImage imageName="tile" width="1e999" height="10"/>)"},
+        {tiled, R"(<tiledImage imageName="tile" width="1e8" height="10"/>)",
+         R"(width must be at most 16384: <tiledImage imageName="tile" width="1e8" height="10"/>)"},
+        {image, R"(<image imageName="up" x="-1e999"/>)", R"(x must be a finite number: <image imageName="up" x="-1e999"/>)"},
+        {image, R"(<image imageName="up" scaleX="1e999"/>)",
+         R"(scaleX must be a finite number: <image imageName="up" scaleX="1e999"/>)"},
+        {field, R"(<textField width="1e8" height="10"><label text="a"/></textField>)",
+         R"(width must be at most 16384: <textField width="1e8" height="10"><label text="a"/></textField>)"},
+        {field, R"(<textField width="10" height="10"><label text="a" textSize="1e999"/></textField>)",
+         R"(textSize must be a finite number: <label text="a" textSize="1e999"/>)"},
+        {nine, R"(<scale9Image imageName="pill" scale9Rectangle="0,0,1e999,2"/>)",
+         R"(scale9Rectangle must be four numbers x,y,width,height: <scale9Image imageName="pill" scale9Rectangle="0,0,1e999,2"/>)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        EXPECT_EQ(messageOf([&] { c.create(element(c.xml)); }), c.message);
+    }
+    // The largest size is still taken.
+    auto wide = layoutBuilder.createTiledImageComponent(
+        assets, "Game", element(R"(<tiledImage imageName="tile" width="16384" height="10"/>)"));
+    EXPECT_DOUBLE_EQ(wide->width(), 16384);
 }

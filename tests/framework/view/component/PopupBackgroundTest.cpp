@@ -1,6 +1,8 @@
 #include "support/KitFixture.h"
 
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <numbers>
 
 #include "framework/view/component/PopupBackground.h"
@@ -90,6 +92,15 @@ TEST_F(PopupBackgroundTest, CountsWholeEdgePiecesAndSplitsWhatIsLeft) {
         expectRect(e[6 + 2 * j], 0, CH + j * MW, MH, MW);              // left, turned a quarter
         expectRect(e[6 + 2 * j + 1], right - MH, CH + j * MW, MH, MW);  // right
     }
+}
+
+TEST_F(PopupBackgroundTest, SidesNoFrameCanHaveAreRefused) {
+    for (double length : {1e300, -1e300, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        SCOPED_TRACE(length);
+        EXPECT_THROW(PopupBackground::edgePieces(length, CW, MW), std::invalid_argument);
+    }
+    EXPECT_THROW(PopupBackground::edgePieces(200, CW, 0), std::invalid_argument);
+    EXPECT_EQ(PopupBackground::edgePieces(2 * CW + 100000 * MW, CW, MW), 100000);
 }
 
 TEST_F(PopupBackgroundTest, SmallerThanTwoCornersTheCornersOverlap) {

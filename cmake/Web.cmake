@@ -1,0 +1,68 @@
+# The WebAssembly build (emscripten): the same libraries, the program of
+# src/app/WebMain.cpp and the page of web/. The libraries it links come from
+# the prefix scripts/web-prefix.sh builds; scripts/web configures with it.
+
+# The decimal case runner, for the desktop suite to run under node: the
+# web's number text must give the desktop's results.
+add_subdirectory(tools/decimal-check)
+
+# The build-time generators and the case runner run under node and read the
+# repository's files.
+foreach(program mahjong_embed mahjong_levels_codegen decimal-check)
+  target_link_options(${program} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+endforeach()
+
+# SDL 2.26's audio calls these from JavaScript; through Ninja a "$" in a
+# flag gets mangled, so the names go in a file.
+set(web_library_functions ${CMAKE_BINARY_DIR}/web-library-functions.txt)
+file(WRITE ${web_library_functions} "[\"$autoResumeAudioContext\",\"$dynCall\"]")
+
+# The names of the files the page fetches for the program (cmake/Embed.cmake).
+set(web_assets_list ${CMAKE_BINARY_DIR}/web-assets.js)
+list(TRANSFORM MAHJONG_FETCHED_FILES PREPEND "\"" OUTPUT_VARIABLE web_quoted)
+list(TRANSFORM web_quoted APPEND "\"")
+list(JOIN web_quoted ", " web_quoted)
+file(WRITE ${web_assets_list} "Module.mahjongAssets = [${web_quoted}];\n")
+
+target_link_options(mahjong PRIVATE
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864
+  -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_mahjong_wake,_mahjong_driver
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_library_functions}"
+  -lidbfs.js
+  "SHELL:--pre-js ${web_assets_list}"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js")
+set_property(TARGET mahjong APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
+
+# The site: the page, its manifest, service worker and icons beside the
+# program, each also stored gzip-compressed for the server to hand out.
+set(web_site ${CMAKE_BINARY_DIR}/site)
+set(web_page_files index.html manifest.webmanifest sw.js)
+set(web_site_outputs)
+set(web_asset_copies)
+foreach(symbol input IN ZIP_LISTS MAHJONG_FETCHED_FILES MAHJONG_FETCHED_INPUTS)
+  list(APPEND web_asset_copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${input} ${web_site}/assets/${symbol})
+  list(APPEND web_site_outputs ${web_site}/assets/${symbol})
+endforeach()
+foreach(file IN LISTS web_page_files)
+  list(APPEND web_site_outputs ${web_site}/${file})
+endforeach()
+add_custom_command(
+  OUTPUT ${web_site_outputs} ${web_site}/mahjong.js ${web_site}/mahjong.wasm
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${web_site}/icons
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html
+          ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/sw.js ${web_site}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/assets/icons/icon-144.png
+          ${CMAKE_SOURCE_DIR}/assets/icons/icon-512.png ${web_site}/icons
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE_DIR:mahjong>/mahjong.js
+          $<TARGET_FILE_DIR:mahjong>/mahjong.wasm ${web_site}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${web_site}/assets
+  ${web_asset_copies}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${web_site}
+  DEPENDS mahjong ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
+          ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${MAHJONG_FETCHED_INPUTS}
+  COMMENT "Assembling the web site"
+  VERBATIM)
+add_custom_target(mahjong_site ALL DEPENDS ${web_site_outputs})

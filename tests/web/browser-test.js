@@ -1,0 +1,184 @@
+// The web build in headless Chromium as a landscape phone with touch at
+// devicePixelRatio 3: mode -> level -> the tutorial -> a matching pair, two
+// tiles gone, the level played to its end, a reload, and the record and the
+// first-game flag still there. Taps are real
+// touches at the points the game's own driver names. Any page error, abort
+// or console error fails the run.
+//
+//   node browser-test.js URL SCREENSHOT_DIR
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [url, shots] = process.argv.slice(2);
+const PHONE = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
+const problems = [];
+
+function fail(message) {
+  throw new Error(message);
+}
+
+async function driver(page, line) {
+  return JSON.parse(await page.evaluate((l) => Module.ccall('mahjong_driver', 'string', ['string'], [l]), line));
+}
+
+// Waits until the driver's answer to `line` satisfies `test`.
+async function until(page, line, test, what, ms = 20000) {
+  const end = Date.now() + ms;
+  let last;
+  while (Date.now() < end) {
+    if (problems.length) fail('the page reported: ' + problems.join(' | '));
+    const ready = await page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun);
+    if (ready) {
+      last = await driver(page, line);
+      if (last.ok && test(last)) return last;
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  fail(`timed out waiting for ${what}; last answer: ${JSON.stringify(last)}`);
+}
+
+// Asks the driver where `command` would tap, then taps there with a finger.
+async function tap(page, command) {
+  const answer = await driver(page, command);
+  if (!answer.ok) fail(`${command}: ${answer.error}`);
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return {x: r.left, y: r.top, width: r.width, height: r.height};
+  });
+  const [stageWidth, stageHeight] = answer.stage;
+  for (const t of answer.touches) {
+    await page.touchscreen.tap(box.x + t.x * box.width / stageWidth, box.y + t.y * box.height / stageHeight);
+  }
+  return answer;
+}
+
+function faceOf(id) { return Number(/^T(\d+)P/.exec(id)[1]); }
+function matches(a, b) {
+  const fa = faceOf(a), fb = faceOf(b);
+  return fa === fb || (fa >= 35 && fa <= 38 && fb >= 35 && fb <= 38) || (fa >= 39 && fb >= 39);
+}
+
+// The state of the page's audio output: suspended until a gesture.
+async function audioState(page) {
+  await new Promise((r) => setTimeout(r, 200));
+  return page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+}
+
+// Every matching pair of free tiles in a state answer.
+function freePairs(state) {
+  const free = state.tiles.filter((t) => t.enabled).map((t) => t.id);
+  const pairs = [];
+  for (let i = 0; i < free.length; ++i) {
+    for (let j = i + 1; j < free.length; ++j) if (matches(free[i], free[j])) pairs.push([free[i], free[j]]);
+  }
+  return pairs;
+}
+
+async function tapPair(page, pair) {
+  for (const id of pair) {
+    const answer = await tap(page, 'tap-tile ' + id);
+    if (answer.hit !== id) fail(`the tap for ${id} reached ${answer.hit}`);
+  }
+}
+
+// JPEG keeps a devicePixelRatio 3 frame near 300 KB.
+async function shot(page, name) {
+  await page.screenshot({path: path.join(shots, name + '.jpg'), type: 'jpeg', quality: 82});
+}
+
+async function main() {
+  fs.mkdirSync(shots, {recursive: true});
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mahjong-browser-'));
+  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+                                          headless: true, args, userDataDir: profile});
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+    await page.emulate({userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+                        'Chrome/156.0 Mobile Safari/537.36', viewport: PHONE});
+    await page.goto(url, {waitUntil: 'load'});
+
+    await until(page, 'state', (s) => s.screen === 'modeScreen', 'the mode screen');
+    await shot(page, 'web-mode-screen');
+    const soundBefore = await audioState(page);
+    await tap(page, 'tap normalModeButton');
+    await until(page, 'state', (s) => s.screen === 'levelScreen', 'the level screen');
+    const soundAfter = await audioState(page);
+    if (soundAfter !== 'running') fail(`the sound did not start with the first touch (${soundBefore} -> ${soundAfter})`);
+    await shot(page, 'web-level-screen');
+    await tap(page, 'tap levelButton1');
+    await until(page, 'state', (s) => s.screen === 'gameScreen' && s.popups.includes('buttonInfoPopup'),
+                'the tutorial over the first game');
+    await shot(page, 'web-tutorial');
+    await tap(page, 'tap buttonInfoPopupPlayButton');
+    const board = await until(page, 'state', (s) => s.popups.length === 0 && s.tiles.length > 0, 'the board');
+
+    const firstPair = freePairs(board)[0];
+    if (!firstPair) fail('no free matching pair on the first board');
+    await shot(page, 'web-board');
+    await tapPair(page, firstPair);
+    const after = await until(page, 'state', (s) => s.tiles.length === board.tiles.length - 2,
+                              'the pair to go away', 5000);
+    for (const id of firstPair) if (after.tiles.some((t) => t.id === id)) fail(`${id} is still on the board`);
+    await shot(page, 'web-pair-removed');
+
+    // The rest of the level to a record, taking every re-deal offered and
+    // starting again after a dead end.
+    for (let moves = 0; ; ++moves) {
+      if (moves > 2000) fail('the level did not end');
+      const state = await until(page, 'state', () => true, 'the board');
+      if (state.popups.includes('levelCompleted')) break;
+      if (state.popups.includes('levelFailedPopup')) {  // a dead end: the same level afresh
+        await tap(page, 'tap levelFailedPopupRestartButtons');
+        await until(page, 'state', (s) => !s.popups.includes('levelFailedPopup'), 'the restart');
+        continue;
+      }
+      if (state.popups.includes('noMoreMoves')) {
+        await tap(page, 'tap noMoreMovesYesButton');
+        await until(page, 'state', (s) => !s.popups.includes('noMoreMoves'), 'the re-deal');
+        continue;
+      }
+      const pair = freePairs(state)[0];
+      if (!pair) fail('no pair and no popup: ' + JSON.stringify(state.popups));
+      await tapPair(page, pair);
+      await until(page, 'state', (s) => s.tiles.length < state.tiles.length || s.popups.length > 0,
+                  'the pair to go away', 5000);
+    }
+    await new Promise((r) => setTimeout(r, 1500));  // the stars' animation
+    await shot(page, 'web-level-completed');
+
+    // The store reaches IndexedDB after the write; the page flushes as it goes.
+    await page.evaluate(() => new Promise((r) => { Module.mahjongFlush(); setTimeout(r, 500); }));
+    await page.reload({waitUntil: 'load'});
+    await until(page, 'state', (s) => s.screen === 'modeScreen', 'the mode screen after the reload');
+    const stored = await page.evaluate(() => FS.readFile('/mahjong-data/mahjong.json', {encoding: 'utf8'}));
+    if (!/isFirstGame/.test(stored)) fail('the first-game flag did not survive the reload: ' + stored);
+    await tap(page, 'tap normalModeButton');
+    await until(page, 'state', (s) => s.screen === 'levelScreen', 'the level screen after the reload');
+    const best = await driver(page, 'text levelButton1/bestTime');
+    if (!best.ok || !/\d\d:\d\d/.test(best.text)) fail('the record did not survive the reload: ' + JSON.stringify(best));
+    await shot(page, 'web-level-screen-with-record');
+    await tap(page, 'tap levelButton1');
+    const again = await until(page, 'state', (s) => s.screen === 'gameScreen' && s.tiles.length > 0,
+                              'the board after the reload');
+    if (again.popups.includes('buttonInfoPopup')) fail('the tutorial opened again: the first-game flag was lost');
+    if (problems.length) fail('the page reported: ' + problems.join(' | '));
+    console.log(`browser test passed: sound ${soundBefore} -> ${soundAfter} at the first touch, pair ` +
+                firstPair.join(' + ') + ' removed, level completed, record ' +
+                best.text + ' and first-game flag kept across the reload');
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+main().catch((e) => {
+  console.error('browser test FAILED: ' + e.message);
+  process.exit(1);
+});

@@ -1,0 +1,70 @@
+// Load times of the web site in headless Chromium as a landscape phone at
+// devicePixelRatio 3: time to the first frame (the page's start-up image,
+// from the navigation's start) and to the mode screen, on the first visit and
+// on a reload,
+// with no throttling or with Chrome's "Fast 4G" network and a 4x slower CPU.
+//
+//   NODE_PATH=~/.cache/mahjong-web/node/node_modules node tools/web/measure.js URL
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const PHONE = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
+
+async function timeToModeScreen(page, load) {
+  const start = Date.now();
+  await load();
+  for (;;) {
+    const state = await page.evaluate(() => {
+      if (typeof Module === 'undefined' || !Module.calledRun) return {mode: false};
+      const answer = JSON.parse(Module.ccall('mahjong_driver', 'string', ['string'], ['state']));
+      return {mode: answer.ok && answer.screen === 'modeScreen'};
+    });
+    if (state.mode) {
+      const modeScreen = Date.now() - start;
+      // The page shows the start-up image as soon as it has it.
+      const image = await page.evaluate(() => {
+        const e = performance.getEntriesByType('resource').find((r) => r.initiatorType === 'css' &&
+                                                                   r.name.endsWith('assets/Loading'));
+        return e ? e.responseEnd : null;
+      });
+      return {firstFrame: image === null ? null : Math.round(image), modeScreen};
+    }
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+async function run(url, throttled) {
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mahjong-measure-'));
+  const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args,
+                                          userDataDir: profile});
+  try {
+    const page = await browser.newPage();
+    await page.emulate({userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile', viewport: PHONE});
+    if (throttled) {
+      await page.emulateNetworkConditions(puppeteer.PredefinedNetworkConditions['Fast 4G']);
+      await page.emulateCPUThrottling(4);
+    }
+    const first = await timeToModeScreen(page, () => page.goto(url, {waitUntil: 'domcontentloaded'}));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const reload = await timeToModeScreen(page, () => page.reload({waitUntil: 'domcontentloaded'}));
+    return {first, reload};
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+(async () => {
+  const url = process.argv[2];
+  for (const throttled of [false, true]) {
+    const r = await run(url, throttled);
+    console.log(`${throttled ? 'Fast 4G + 4x CPU' : 'local, no throttling'}: first visit ${r.first.firstFrame} ms to ` +
+                `the first frame, ${r.first.modeScreen} ms to the mode screen; reload ${r.reload.firstFrame} / ` +
+                `${r.reload.modeScreen} ms`);
+  }
+})().catch((e) => { console.error(e); process.exit(1); });
