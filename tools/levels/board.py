@@ -1,12 +1,9 @@
-"""Tile footprints of one layout: the text form, the freedom rule, the sizing
-rule, and a solver that proves a layout can be emptied.
+"""Tile footprints of one layout: the text form, the freedom rule and the
+sizing rule. How a layout plays is the C++ measure's to say (measure.py).
 
 A tile is anchored at (layer, row, column) in grid cells and covers the 2 x 2
-cells from its anchor. Faces play no part here: any two free tiles may be
-removed together, which is what "clearable" means for a layout.
+cells from its anchor. Faces play no part here.
 """
-
-import sys
 
 # Board sizing of the game screen: one tile step is 54 x 67 design units, each
 # layer adds 5 units of height, and a 4:3 screen leaves 924 x 600 for the board.
@@ -129,52 +126,6 @@ class Layout:
         tiles, blocks = self.blockers()
         alive = set(range(len(tiles)))
         return [tiles[i] for i in _free(alive, blocks)]
-
-    def clearing_order(self, budget=200000):
-        """Pairs of tiles whose removal in turn empties the board, or None."""
-        tiles, blocks = self.blockers()
-        n = len(tiles)
-        if n % 2:
-            return None
-        # How many tiles each tile holds down: removing busy blockers first
-        # keeps the number of free tiles up.
-        holds = [0] * n
-        for i, (left, right, top) in enumerate(blocks):
-            for j in left | right | top:
-                holds[j] += 1
-        layer = [t[0] for t in tiles]
-        failed = set()
-        steps = [0]
-
-        def solve(alive):
-            if not alive:
-                return []
-            key = frozenset(alive)
-            if key in failed or steps[0] > budget:
-                return None
-            steps[0] += 1
-            free = _free(alive, blocks)
-            if len(free) < 2:
-                failed.add(key)
-                return None
-            free.sort(key=lambda i: (-layer[i], -holds[i], i))
-            tried = 0
-            for a in range(len(free)):
-                for b in range(a + 1, len(free)):
-                    rest = alive - {free[a], free[b]}
-                    found = solve(rest)
-                    if found is not None:
-                        return [(tiles[free[a]], tiles[free[b]])] + found
-                    tried += 1
-                    if tried >= 3:
-                        break
-                if tried >= 3:
-                    break
-            failed.add(key)
-            return None
-
-        sys.setrecursionlimit(max(sys.getrecursionlimit(), 4 * n + 100))
-        return solve(frozenset(range(n)))
 
 
 def _free(alive, blocks):

@@ -98,20 +98,64 @@ def _runs(mask):
     return runs
 
 
-def pack(rows, row_parity, symmetric):
+def _group_sizes(n, group, palindrome):
+    """n tiles cut into runs of about `group` tiles, or None when a
+    palindromic cut is asked for and there is none."""
+    k = -(-n // group)
+    base, extra = divmod(n, k)
+    sizes = [base] * k
+    if palindrome:
+        if extra % 2 and not k % 2:
+            return None
+        if extra % 2:
+            sizes[k // 2] += 1
+            extra -= 1
+        for i in range(extra // 2):
+            sizes[i] += 1
+            sizes[k - 1 - i] += 1
+    else:
+        for i in range(extra):
+            sizes[(i * k) // max(1, extra)] += 1
+    return sizes
+
+
+def gapped(cells, group, palindrome=False):
+    """Columns (from 0) of the most tiles that fit `cells` cells in runs of
+    about `group` tiles with one empty cell between runs, so that every run
+    has two open ends. The pattern is centred; with `palindrome` it is its
+    own mirror image. group 0 packs solid rows."""
+    if not group:
+        n = cells // 2
+        return [2 * i + (cells - 2 * n) // 2 for i in range(n)] if not palindrome or (cells - 2 * n) % 2 == 0 else []
+    for n in range(cells // 2, 0, -1):
+        sizes = _group_sizes(n, group, palindrome)
+        if sizes is None:
+            continue
+        width = 2 * n + len(sizes) - 1
+        if width > cells or (palindrome and (cells - width) % 2):
+            continue
+        c = (cells - width) // 2
+        out = []
+        for size in sizes:
+            out.extend(c + 2 * i for i in range(size))
+            c += 2 * size + 1
+        return out
+    return []
+
+
+def pack(rows, row_parity, symmetric, group=0):
     """Tiles on the tile rows starting at rows of the given parity, covering
-    only the given cells."""
+    only the given cells, in runs of about `group` tiles (0: solid)."""
     tiles = set()
     for r in range(row_parity, ROWS - 1, 2):
         usable = rows[r] & rows[r + 1]
         if not usable:
             continue
         if symmetric:
-            tiles |= _pack_mirrored(r, usable)
+            tiles |= _pack_mirrored(r, usable, group)
         else:
             for start, length in _runs(usable):
-                for i in range(length // 2):
-                    tiles.add((r, start + 2 * i))
+                tiles |= {(r, start + c) for c in gapped(length, group)}
     return tiles
 
 
@@ -123,20 +167,19 @@ def _mirror(mask):
     return out
 
 
-def _pack_mirrored(r, usable):
+def _pack_mirrored(r, usable, group=0):
     tiles = set()
     usable &= _mirror(usable)
     right = (usable >> AXIS) << AXIS
     for start, length in _runs(right):
         if start == AXIS:
             # A run through the axis: centred on it.
-            for i in range(length):
-                tiles.add((r, AXIS - length + 2 * i))
+            for c in gapped(2 * length, group, palindrome=True):
+                tiles.add((r, AXIS - length + c))
         else:
-            for i in range(length // 2):
-                c = start + 2 * i
-                tiles.add((r, c))
-                tiles.add((r, 2 * AXIS - 2 - c))
+            for c in gapped(length, group):
+                tiles.add((r, start + c))
+                tiles.add((r, 2 * AXIS - 2 - start - c))
     return tiles
 
 
@@ -153,17 +196,17 @@ def _supported(tiles, below):
             if (below[r] >> c) & 3 == 3 and (below[r + 1] >> c) & 3 == 3}
 
 
-def base_layer(shape, symmetric=True):
-    return pack(sample_layer0(shape), 0, symmetric)
+def base_layer(shape, symmetric=True, group=0):
+    return pack(sample_layer0(shape), 0, symmetric, group)
 
 
-def build(shape, plan, symmetric=True, layer0=None):
+def build(shape, plan, symmetric=True, layer0=None, group=0):
     """Layers of a shape. plan: one entry per layer above 0, each
     (ex, ey, row_parity, clip_shape or None). Yields the layout after each
     layer, so that one pass gives every height of the same shape. layer0 may
     be given when several plans share one shape."""
     if layer0 is None:
-        layer0 = base_layer(shape, symmetric)
+        layer0 = base_layer(shape, symmetric, group)
     if not layer0:
         return
     layers = [layer0]

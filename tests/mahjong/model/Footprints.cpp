@@ -1,11 +1,11 @@
 #include "mahjong/model/Footprints.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <functional>
 #include <map>
-#include <set>
-#include <unordered_set>
+#include <tuple>
+
+#include "mahjong/controller/helper/MahjongSolver.h"
+#include "mahjong/controller/helper/MahjongTileGraph.h"
 
 namespace test {
 
@@ -28,7 +28,7 @@ std::string where(int l, int r, int c) {
 
 }  // namespace
 
-Footprints::Footprints(std::string_view layout) {
+Footprints::Footprints(std::string_view layout) : _text(layout) {
     for (const auto& layerText : split(layout, '|')) {
         auto& layer = _grid.emplace_back();
         for (const auto& rowText : split(layerText, ';')) layer.push_back(split(rowText, ','));
@@ -135,87 +135,12 @@ double Footprints::scaleRatio() const {
 }
 
 bool Footprints::clearable() const {
-    const int n = static_cast<int>(_tiles.size());
-    if (n % 2) return false;
-    // For each tile, the tiles that block it on the left, on the right and on top.
-    std::map<std::tuple<int, int, int>, int> owner;
-    for (int i = 0; i < n; ++i) {
-        const Tile& t = _tiles[i];
-        for (int dr = 0; dr < 2; ++dr) {
-            for (int dc = 0; dc < 2; ++dc) owner[{t.layer, t.row + dr, t.column + dc}] = i;
-        }
-    }
-    auto at = [&](std::initializer_list<std::tuple<int, int, int>> cells) {
-        std::set<int> out;
-        for (const auto& cell : cells) {
-            if (auto it = owner.find(cell); it != owner.end()) out.insert(it->second);
-        }
-        return std::vector<int>(out.begin(), out.end());
-    };
-    struct Blocks {
-        std::vector<int> left, right, top;
-    };
-    std::vector<Blocks> blocks;
-    std::vector<int> holds(n, 0);
-    for (const auto& t : _tiles) {
-        const int l = t.layer, r = t.row, c = t.column;
-        Blocks b{at({{l, r, c - 1}, {l, r + 1, c - 1}}), at({{l, r, c + 2}, {l, r + 1, c + 2}}),
-                 at({{l + 1, r, c}, {l + 1, r, c + 1}, {l + 1, r + 1, c}, {l + 1, r + 1, c + 1}})};
-        for (const auto* side : {&b.left, &b.right, &b.top}) {
-            for (int j : *side) ++holds[j];
-        }
-        blocks.push_back(std::move(b));
-    }
-
-    using State = std::vector<std::uint64_t>;
-    auto alive = [](const State& s, int i) { return (s[i / 64] >> (i % 64)) & 1; };
-    auto anyAlive = [&](const State& s, const std::vector<int>& v) {
-        return std::any_of(v.begin(), v.end(), [&](int i) { return alive(s, i); });
-    };
-    struct Hash {
-        std::size_t operator()(const State& s) const {
-            std::size_t h = 0;
-            for (auto w : s) h = h * 1000003u ^ std::hash<std::uint64_t>()(w);
-            return h;
-        }
-    };
-    std::unordered_set<State, Hash> failed;
-    int budget = 200000;
-
-    // Depth first: tiles that stand high and hold many others down go first,
-    // which keeps free tiles around; a few alternatives per step and a memory
-    // of dead ends cover the rest.
-    std::function<bool(State&, int)> solve = [&](State& s, int left) -> bool {
-        if (left == 0) return true;
-        if (failed.contains(s) || --budget < 0) return false;
-        std::vector<int> free;
-        for (int i = 0; i < n; ++i) {
-            if (!alive(s, i) || anyAlive(s, blocks[i].top)) continue;
-            if (!anyAlive(s, blocks[i].left) || !anyAlive(s, blocks[i].right)) free.push_back(i);
-        }
-        std::sort(free.begin(), free.end(), [&](int a, int b) {
-            const Tile &ta = _tiles[a], &tb = _tiles[b];
-            if (ta.layer != tb.layer) return ta.layer > tb.layer;
-            if (holds[a] != holds[b]) return holds[a] > holds[b];
-            return a < b;
-        });
-        int tried = 0;
-        for (std::size_t a = 0; a < free.size() && tried < 3; ++a) {
-            for (std::size_t b = a + 1; b < free.size() && tried < 3; ++b, ++tried) {
-                s[free[a] / 64] &= ~(std::uint64_t(1) << (free[a] % 64));
-                s[free[b] / 64] &= ~(std::uint64_t(1) << (free[b] % 64));
-                const bool done = solve(s, left - 2);
-                s[free[a] / 64] |= std::uint64_t(1) << (free[a] % 64);
-                s[free[b] / 64] |= std::uint64_t(1) << (free[b] % 64);
-                if (done) return true;
-            }
-        }
-        failed.insert(s);
-        return false;
-    };
-    State all((n + 63) / 64, 0);
-    for (int i = 0; i < n; ++i) all[i / 64] |= std::uint64_t(1) << (i % 64);
-    return solve(all, n);
+    // Faces play no part: every tile gets the same face, so any two free
+    // tiles pair, and the game's own solver looks for the order.
+    if (!_problems.empty()) return false;
+    const auto layout = mj::MahjongLayoutDetail::parse(_text);
+    const auto board = mj::MahjongTileGraph::place(layout, std::vector<int>(_tiles.size(), 1));
+    return mj::MahjongSolver().solve(board).outcome == mj::MahjongSolverOutcome::CLEARED;
 }
 
 }  // namespace test

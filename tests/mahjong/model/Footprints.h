@@ -1,8 +1,9 @@
 #pragma once
 // Test-side model of a layout text: its grid checked cell by cell, its tiles
-// as footprints, the freedom rule (nothing on top, left or right side open)
-// and a solver that looks for an order of removing pairs of free tiles that
-// empties the board. Faces play no part: any two free tiles may go together.
+// as footprints and the freedom rule (nothing on top, left or right side
+// open); whether an order of removing pairs of free tiles empties the board
+// (faces play no part: any two free tiles may go together) is asked of the
+// game's MahjongSolver.
 
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@ private:
     bool occupied(int layer, int row, int column) const;
     bool isFree(const Tile& t) const;
 
+    std::string _text;
     std::vector<std::vector<std::vector<std::string>>> _grid;
     std::vector<Tile> _tiles;
     std::vector<std::string> _problems;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,4 +69,15 @@ TEST(Layouts, CanBeCleared) {
 TEST(Layouts, KeepTilesLargeEnoughToTapOnAPhone) {
     EXPECT_THAT(failing([](const auto&, const test::Footprints& f) { return f.scaleRatio() >= 0.75; }),
                 testing::IsEmpty());
+}
+
+TEST(Layouts, NoTwoAreTheSame) {
+    std::map<std::string, int> first;
+    std::vector<std::pair<int, int>> same;
+    const auto& layouts = MahjongLevels::catalogue();
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const auto [at, fresh] = first.emplace(layouts[i].levelDetail, static_cast<int>(i + 1));
+        if (!fresh) same.emplace_back(at->second, static_cast<int>(i + 1));
+    }
+    EXPECT_THAT(same, testing::IsEmpty());
 }

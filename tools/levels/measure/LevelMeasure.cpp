@@ -1,12 +1,12 @@
 #include "LevelMeasure.h"
 
+#include <memory>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
-#include "mahjong/controller/helper/MahjongBoardHelper.h"
-#include "mahjong/controller/helper/MahjongRedeal.h"
+#include "mahjong/board/MahjongBoard.h"
 #include "mahjong/controller/helper/MahjongSolver.h"
 #include "mahjong/controller/helper/MahjongTileGraph.h"
 
@@ -17,86 +17,71 @@ namespace {
 using mj::MahjongTileGraph;
 using mj::MahjongTileSet;
 
-// A board between moves: the graph of its tiles (rebuilt by a re-deal, which
-// moves the faces) and the tiles still on it.
-struct Board {
-    MahjongTileGraph graph;
-    MahjongTileSet onBoard;
-
-    explicit Board(const mj::MahjongLayoutDetail& grid) : graph(grid), onBoard(graph.all()) {}
-
-    mj::MahjongEnabledTiles enabled() const {
-        mj::MahjongEnabledTiles out;
-        graph.freeTiles(onBoard).forEach([&](int i) { out.push_back(graph.tile(i).id); });
-        return out;
-    }
-};
-
 class Player {
 public:
     explicit Player(std::uint64_t seed) : _rng(seed) {}
 
-    double uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(_rng); }
-    fw::ArrayUtility::UniformRandom source() {
-        return [this] { return uniform(); };
+    // The level start of the game's board model: the deal, then re-deals
+    // until a move exists.
+    void start(const mj::MahjongLevel& level) {
+        _board.newLevel();
+        _board.start(level, source());
+        look();
     }
 
-    // The board controller's re-deal without a user action: over the same
-    // footprints, repeated while more than one tile is free and no move shows.
-    void redeal(Board& board) {
-        const auto random = source();
-        do {
-            const auto grids = mj::MahjongRedeal::redeal(board.graph.grid(board.onBoard), random);
-            // Each footprint gets a new tile with the face of the id dealt to it.
-            std::vector<int> faces;
-            grids.codeGrid.forEachCell([&](int l, int r, int c) {
-                if (grids.codeGrid.read(l, r, c) == mj::MahjongLayoutDetail::ANCHOR) {
-                    faces.push_back(mj::MahjongRedeal::faceAt(grids.idGrid, l, r, c));
-                }
-            });
-            board = Board(MahjongTileGraph::place(grids.codeGrid, faces));
-        } while (board.enabled().size() > 1 && !_helper.isNextMovePossible(board.enabled()));
-    }
-
-    // The level start: the deal, then re-deals until a move exists.
-    Board start(const mj::MahjongLayoutDetail& layout, const LevelDeal& deal) {
-        const auto faces = _helper.shuffleTiles(deal.total, deal.numberOfTiles, deal.numberOfPairs, source());
-        Board board(MahjongTileGraph::place(layout, faces));
-        while (!_helper.isNextMovePossible(board.enabled())) redeal(board);
-        return board;
-    }
+    const MahjongTileGraph& graph() const { return *_graph; }
+    const MahjongTileSet& onBoard() const { return _onBoard; }
 
     enum class Ending { CLEARED, FAILED };
 
     // Plays to the end; counts the re-deals asked for on the way.
-    Ending playCasually(Board board, long& redeals) {
+    Ending playCasually(long& redeals) {
         for (;;) {
-            if (board.onBoard.empty()) return Ending::CLEARED;
-            const MahjongTileSet free = board.graph.freeTiles(board.onBoard);
+            if (_onBoard.empty()) return Ending::CLEARED;
             std::vector<int> tiles;
-            free.forEach([&](int i) { tiles.push_back(i); });
+            _graph->freeTiles(_onBoard).forEach([&](int i) { tiles.push_back(i); });
             std::vector<std::pair<int, int>> pairs;
             for (std::size_t a = 0; a < tiles.size(); ++a)
                 for (std::size_t b = a + 1; b < tiles.size(); ++b)
-                    if (board.graph.tile(tiles[a]).matchClass == board.graph.tile(tiles[b]).matchClass)
+                    if (_graph->tile(tiles[a]).matchClass == _graph->tile(tiles[b]).matchClass)
                         pairs.emplace_back(tiles[a], tiles[b]);
             if (pairs.empty()) {
                 if (tiles.size() < 2) return Ending::FAILED;
+                // The no-more-moves popup's yes.
                 ++redeals;
-                redeal(board);
+                _board.redeal(true, source());
+                look();
                 continue;
             }
             const auto pick = static_cast<std::size_t>(uniform() * static_cast<double>(pairs.size()));
             const auto [a, b] = pairs[std::min(pick, pairs.size() - 1)];
-            board.onBoard.erase(a);
-            board.onBoard.erase(b);
+            _board.removePair(_graph->tile(a).id.text(), _graph->tile(b).id.text());
+            _onBoard.erase(a);
+            _onBoard.erase(b);
         }
     }
 
 private:
+    double uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(_rng); }
+    fw::ArrayUtility::UniformRandom source() {
+        return [this] { return uniform(); };
+    }
+    // The board as dealt: a re-deal gives every footprint a new tile.
+    void look() {
+        _graph = std::make_unique<MahjongTileGraph>(_board.layoutDetail());
+        _onBoard = _graph->all();
+    }
+
     std::mt19937_64 _rng;
-    const mj::MahjongBoardHelper _helper{};
+    mj::MahjongBoard _board;
+    std::unique_ptr<MahjongTileGraph> _graph;
+    MahjongTileSet _onBoard;
 };
+
+mj::MahjongLevel levelOf(const std::string& layoutText, const LevelDeal& deal) {
+    if (!deal.numberOfTiles) return mj::MahjongLevel(layoutText, deal.total);
+    return mj::MahjongLevel(layoutText, deal.total, *deal.numberOfTiles, *deal.numberOfPairs);
+}
 
 }  // namespace
 
@@ -140,14 +125,15 @@ std::vector<LevelFigures> measureLevelPrefixes(const std::string& layoutText, co
         return out;
     }
     const mj::MahjongSolver solver;
+    const mj::MahjongLevel level = levelOf(layoutText, deal);
     auto next = counts.begin();
     for (int k = 0; k < last; ++k) {
         Player player(options.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(k));
-        const Board board = player.start(layout, deal);
-        const auto solution = solver.solve(board.graph, board.onBoard, options.positionLimit);
+        player.start(level);
+        const auto solution = solver.solve(player.graph(), player.onBoard(), options.positionLimit);
         if (solution.outcome == mj::MahjongSolverOutcome::CLEARED) ++figures.cleared;
         if (solution.outcome == mj::MahjongSolverOutcome::UNKNOWN) ++figures.unknown;
-        if (player.playCasually(board, figures.casualRedeals) == Player::Ending::CLEARED) {
+        if (player.playCasually(figures.casualRedeals) == Player::Ending::CLEARED) {
             ++figures.casualCleared;
         } else {
             ++figures.casualFailed;

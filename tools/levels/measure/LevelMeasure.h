@@ -1,10 +1,11 @@
 #pragma once
 // How a layout plays under the game's random deal, measured over a number of
-// deals: each deal is made as a level start makes it (the shuffled faces
-// handed to the anchors, then re-dealt until a move exists), then solved by
-// perfect play and played through by a casual player, who takes a random
-// one of the matching free pairs each turn and asks for the game's re-deal
-// whenever no pair is left but two or more tiles are free.
+// deals: each deal is made by the game's board model (MahjongBoard) as a
+// level start makes it (the shuffled faces handed to the anchors, then
+// re-dealt until a move exists), then solved by perfect play (MahjongSolver)
+// and played through on the board model by a casual player, who takes a
+// random one of the matching free pairs each turn and asks for the board's
+// re-deal whenever no pair is left but two or more tiles are free.
 
 #include <cstdint>
 #include <limits>
