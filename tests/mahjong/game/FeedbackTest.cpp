@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -73,10 +76,24 @@ TEST(Feedback, ATapOnABlockedTileShakesItHomeAndKnocksOnlyWithSoundOn) {
     RunningGame game;
     game.startLevel("normalModeButton");
     auto blocked = tiles(game, false);
+    // One that no tile lies over, so that the tap reaches it and nothing above.
+    const auto all = tiles(game, true);
+    std::vector<std::string> onBoard = blocked;
+    onBoard.insert(onBoard.end(), all.begin(), all.end());
+    const auto place = [](const std::string& id) {
+        int layer = 0, row = 0, column = 0;
+        std::sscanf(id.c_str() + id.find('P') + 1, "%d,%d,%d", &layer, &row, &column);
+        return std::array<int, 3>{layer, row, column};
+    };
+    const auto covered = [&](const std::string& id) {
+        const auto [layer, row, column] = place(id);
+        return std::any_of(onBoard.begin(), onBoard.end(), [&](const std::string& other) {
+            const auto [l, r, c] = place(other);
+            return l == layer + 1 && std::abs(r - row) <= 1 && std::abs(c - column) <= 1;
+        });
+    };
+    std::erase_if(blocked, covered);
     ASSERT_FALSE(blocked.empty());
-    // One on the top layer, so that the tap reaches it and no tile above.
-    const auto layer = [](const std::string& id) { return std::stoi(id.substr(id.find('P') + 1)); };
-    std::stable_sort(blocked.begin(), blocked.end(), [&](const auto& a, const auto& b) { return layer(a) > layer(b); });
     const auto tile = game.board().tilesStorage().get(blocked[0]);
     const double home = tile->x();
     const auto before = game.run("state");
