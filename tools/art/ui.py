@@ -365,15 +365,21 @@ def ribbon():
     return shadowed(to_image(surface), 0, 3, 2.5, 0x140604, 0.5)
 
 
+def dark_panel(ctx, w, h, radius, rim_alpha):
+    """The translucent dark panel with a thin gold rim that plaques and
+    switches sit on, inset 1.5 units from the w x h box."""
+    rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, radius)
+    ctx.set_source_rgba(*rgb(0x120A06, 0.55))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(GOLD, rim_alpha))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+
+
 def plaque():
     w, h = 60, 48
     surface, ctx = canvas(w, h)
-    rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, 14)
-    ctx.set_source_rgba(*rgb(0x120A06, 0.55))
-    ctx.fill_preserve()
-    ctx.set_source_rgba(*rgb(GOLD, 0.7))
-    ctx.set_line_width(1.5)
-    ctx.stroke()
+    dark_panel(ctx, w, h, 14, 0.7)
     return to_image(surface)
 
 
@@ -468,12 +474,7 @@ def deal_switch(on):
     jade with the knob right when on; returns (up, down) images."""
     w, h = 360, 64
     surface, ctx = canvas(w, h)
-    rounded_rect(ctx, 1.5, 1.5, w - 3, h - 7, 20)
-    ctx.set_source_rgba(*rgb(0x120A06, 0.55))
-    ctx.fill_preserve()
-    ctx.set_source_rgba(*rgb(GOLD, 0.75))
-    ctx.set_line_width(1.5)
-    ctx.stroke()
+    dark_panel(ctx, w, h - 4, 20, 0.75)
     # The track, its gold rim and the knob.
     tx, ty, tw, th = 18.0, 15.0, 66.0, 28.0
     cy = ty + th / 2.0
