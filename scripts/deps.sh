@@ -44,5 +44,5 @@ mahjong_configure_and_build() {
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
   fi
-  cmake --build "$dir" --parallel
+  cmake --build "$dir" --parallel "${MAHJONG_JOBS:-$(nproc)}"
 }

@@ -105,7 +105,7 @@ mahjong_web_prefix() {
         apt-get source --only-source "${entry#*:}")
     done
     local jobs
-    jobs=$(nproc)
+    jobs=${MAHJONG_JOBS:-$(nproc)}
     local common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
       -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF)
     build() {  # $1: source package folder, rest: CMake options
