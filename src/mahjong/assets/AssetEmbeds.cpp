@@ -32,7 +32,7 @@ fw::TextureSource bitmap(Bytes bytes) {
 }
 
 fw::SoundSource sound(Bytes bytes) {
-    return [bytes] { return platform::audioBackend().decode(bytes()); };
+    return [bytes] { return platform::AudioSources::getInstance().backend().decode(bytes()); };
 }
 
 }  // namespace

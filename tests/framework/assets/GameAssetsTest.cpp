@@ -53,7 +53,7 @@ public:
     std::vector<fw::GameSound> gameSounds() const override {
         return {{"Music", [] {
                      const std::uint8_t bytes[] = {'m'};
-                     return platform::audioBackend().decode(bytes);
+                     return platform::AudioSources::getInstance().backend().decode(bytes);
                  }}};
     }
     std::vector<fw::GameEmitter> gameEmitters() const override { return emitters; }
