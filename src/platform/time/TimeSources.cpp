@@ -15,7 +15,7 @@ TimeSources& TimeSources::getInstance() {
     return sources;
 }
 
-std::shared_ptr<TimerQueue> systemTimerQueue() {
+std::shared_ptr<TimerQueue> TimeSources::systemTimerQueue() {
     static auto queue = std::make_shared<TimerQueue>([] {
         using namespace std::chrono;
         static const auto start = steady_clock::now();

@@ -1,7 +1,7 @@
 #pragma once
 // The process's clock, timer service and random source. By default they are
-// the system's: the real clock, the timers of the SDL event loop (see
-// systemTimerQueue) and an OS-seeded generator. Tests and headless runs
+// the system's: the real clock, the timers of the SDL event loop
+// (systemTimerQueue) and an OS-seeded generator. Tests and headless runs
 // install a VirtualClock in their place for a scope:
 //
 //   auto clock = std::make_shared<platform::VirtualClock>();
@@ -30,6 +30,10 @@ public:
     const std::shared_ptr<TimerService>& sharedTimers() const { return _timers; }
     RandomSource& random() const { return *_random; }
 
+    // The real-time timers that the device's event loop fires; the default
+    // timer service, whatever replaces it for a while.
+    static std::shared_ptr<TimerQueue> systemTimerQueue();
+
 private:
     friend class ScopedTimeSources;
     TimeSources();
@@ -38,10 +42,6 @@ private:
     std::shared_ptr<TimerService> _timers;
     std::shared_ptr<RandomSource> _random;
 };
-
-// The real-time timers that the device's event loop fires; the default timer
-// service.
-std::shared_ptr<TimerQueue> systemTimerQueue();
 
 class ScopedTimeSources {
 public:
