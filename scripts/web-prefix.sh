@@ -1,10 +1,10 @@
-# Sourced by scripts/web and by the web build's CMake step: builds the
+# Sourced by scripts/web and the browser test's runner: builds the
 # WebAssembly libraries the game and its unit tests link (SDL2, SDL2_mixer,
 # pugixml, double-conversion, stb, lz4, GoogleTest) from Debian's source
-# packages with emscripten, once
-# per machine. The prefix lives outside any build tree, under a key made of
-# the compiler's and the packages' versions and the recipe's, so a second run,
-# a clean clone or a fresh build folder finds it at once.
+# packages with emscripten, once per machine. The prefix lives outside any
+# build tree, under a key made of the compiler's and the packages' versions
+# and the recipe's, so a second run, a clean clone or a fresh build folder
+# finds it at once.
 
 # What the web build, the browser test and this recipe need besides the
 # desktop packages.
