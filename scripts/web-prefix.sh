@@ -82,7 +82,7 @@ mahjong_web_prefix() {
   local prefix
   prefix=$cache/$(mahjong_web_prefix_key)
   if [ -f "$prefix/.complete" ]; then
-    touch "$prefix/.complete"
+    touch "$prefix/.complete" 2>/dev/null || true  # the mark of a use (see below)
     echo "$prefix"
     return 0
   fi
