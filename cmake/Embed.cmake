@@ -9,6 +9,8 @@
 # and committed, so the build needs no Python. Images listed in
 # MAHJONG_PACKED_IMAGES are embedded in the packed form the game unpacks
 # fastest (platform/render/PackedImage.h), made here by mahjong_pack_image.
+# mj::embedded::GameAtlasTextureAvailable() and the like say whether a file is
+# there at all: on the web the page may leave one out.
 
 add_executable(mahjong_embed ${CMAKE_SOURCE_DIR}/tools/embed/EmbedFile.cpp)
 add_executable(mahjong_pack_image ${CMAKE_SOURCE_DIR}/tools/embed/PackImage.cpp
@@ -18,30 +20,33 @@ add_executable(mahjong_pack_image ${CMAKE_SOURCE_DIR}/tools/embed/PackImage.cpp
 target_include_directories(mahjong_pack_image PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(mahjong_pack_image PRIVATE mahjong_stb mahjong_lz4)
 
-set(MAHJONG_PACKED_IMAGES GameAtlasTexture StickRiceTexture BlackTexture Loading LauncherIcon)
+set(MAHJONG_PACKED_IMAGES GameAtlasTexture GameAtlasTexture2x StickRiceTexture BlackTexture Loading LauncherIcon)
 
 # On the web the largest files do not sit inside the program: the page
 # fetches them alongside it (cmake/Web.cmake), so the first frame waits for
-# less and the downloads run in parallel.
+# less and the downloads run in parallel. The page fetches one of the two
+# atlases, the one for the screen's density.
 if(EMSCRIPTEN)
-  set(MAHJONG_FETCHED_FILES GameAtlasTexture Loading GameMusicSound)
+  set(MAHJONG_FETCHED_FILES GameAtlasTexture GameAtlasTexture2x Loading GameMusicSound)
 endif()
 set(MAHJONG_FETCHED_INPUTS)
 
 set(MAHJONG_EMBEDDED_FILES
-  GameAtlasTexture  atlas/Game.png
-  GameAtlasXml      atlas/Game.xml
-  StickRiceTexture  fonts/StickRice.png
-  StickRiceXml      fonts/StickRice.fnt
-  BlackTexture      images/BlackTexture.png
-  Loading           images/Loading.png
-  LauncherIcon      icons/icon-96.png
-  GameMusicSound    sounds/GameMusic.ogg
-  ClickSFX          sounds/ClickSFX.wav
-  MatchSFX          sounds/MatchSFX.wav
-  BlockedSFX        sounds/BlockedSFX.wav
-  LevelCompletedSFX sounds/LevelCompletedSFX.wav
-  GameXml           layout/game.xml)
+  GameAtlasTexture   atlas/Game.png
+  GameAtlasXml       atlas/Game.xml
+  GameAtlasTexture2x atlas/Game-2x.png
+  GameAtlasXml2x     atlas/Game-2x.xml
+  StickRiceTexture   fonts/StickRice.png
+  StickRiceXml       fonts/StickRice.fnt
+  BlackTexture       images/BlackTexture.png
+  Loading            images/Loading.png
+  LauncherIcon       icons/icon-96.png
+  GameMusicSound     sounds/GameMusic.ogg
+  ClickSFX           sounds/ClickSFX.wav
+  MatchSFX           sounds/MatchSFX.wav
+  BlockedSFX         sounds/BlockedSFX.wav
+  LevelCompletedSFX  sounds/LevelCompletedSFX.wav
+  GameXml            layout/game.xml)
 
 set(embed_dir ${CMAKE_BINARY_DIR}/generated/mahjong/assets)
 set(embed_sources)
@@ -76,6 +81,11 @@ foreach(i RANGE 0 ${embed_last} 2)
   endif()
   list(APPEND embed_sources ${output})
   string(APPEND embed_declarations "// assets/${file}\nstd::span<const std::uint8_t> ${symbol}();\n")
+  if(symbol IN_LIST MAHJONG_FETCHED_FILES)
+    string(APPEND embed_declarations "bool ${symbol}Available();\n")
+  else()
+    string(APPEND embed_declarations "inline bool ${symbol}Available() { return true; }\n")
+  endif()
 endforeach()
 
 file(CONFIGURE OUTPUT ${embed_dir}/EmbeddedFiles.h CONTENT

@@ -5,6 +5,10 @@
 // unpacks in a few milliseconds instead of about eighty).
 //
 // Layout: "MJPK", width and height (32-bit little-endian), the LZ4 block.
+//
+// The web page hands over the pictures the browser decoded in a plain form
+// of the same header: "MJRW", width, height, then the straight RGBA pixels
+// as they are (edges not bled yet).
 
 #include <cstdint>
 #include <span>
@@ -18,7 +22,8 @@ std::vector<std::uint8_t> packImage(const Image& image);
 // Throws std::runtime_error("Cannot decode image: <reason>") for bytes that
 // are not a whole packed image.
 Image unpackImage(std::span<const std::uint8_t> bytes);
-// Whether the bytes are a packed image (else PNG or another stb format).
+// Whether the bytes are a packed or plain image (else PNG or another stb
+// format).
 bool isPackedImage(std::span<const std::uint8_t> bytes);
 
 }  // namespace platform
