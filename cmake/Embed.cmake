@@ -26,10 +26,17 @@ set(MAHJONG_PACKED_IMAGES GameAtlasTexture GameAtlasTexture2x StickRiceTexture B
 # fetches them alongside it (cmake/Web.cmake), so the first frame waits for
 # less and the downloads run in parallel. The page fetches one of the two
 # atlases, the one for the screen's density.
+# The pictures among them come in the browser's own formats, small on the
+# wire (tools/art/generate makes them), for the browser to decode.
 if(EMSCRIPTEN)
   set(MAHJONG_FETCHED_FILES GameAtlasTexture GameAtlasTexture2x Loading GameMusicSound)
+  set(MAHJONG_WEB_PICTURES
+    GameAtlasTexture   web/Game.webp
+    GameAtlasTexture2x web/Game-2x.webp
+    Loading            web/Loading.jpg)
 endif()
 set(MAHJONG_FETCHED_INPUTS)
+set(MAHJONG_FETCHED_PICTURES)
 
 set(MAHJONG_EMBEDDED_FILES
   GameAtlasTexture   atlas/Game.png
@@ -61,6 +68,13 @@ foreach(i RANGE 0 ${embed_last} 2)
   set(output ${embed_dir}/Embedded${symbol}.cpp)
   if(symbol IN_LIST MAHJONG_FETCHED_FILES)
     configure_file(${CMAKE_SOURCE_DIR}/cmake/FetchedFile.cpp.in ${output} @ONLY)
+    list(FIND MAHJONG_WEB_PICTURES ${symbol} picture)
+    if(picture GREATER_EQUAL 0)
+      math(EXPR picture "${picture} + 1")
+      list(GET MAHJONG_WEB_PICTURES ${picture} file)
+      set(input ${CMAKE_SOURCE_DIR}/assets/${file})
+      list(APPEND MAHJONG_FETCHED_PICTURES ${symbol})
+    endif()
     list(APPEND MAHJONG_FETCHED_INPUTS ${input})
   elseif(symbol IN_LIST MAHJONG_PACKED_IMAGES)
     set(packed ${embed_dir}/${symbol}.packed)
