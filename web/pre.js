@@ -38,42 +38,66 @@
   // The files the program reads from /assets (an atlas, the start-up image,
   // the music) are fetched now, alongside the program itself; the page
   // leaves out the atlas its screen does not take. Pictures come in the
-  // browser's formats, which it decodes itself (off the main thread where it
-  // can); the program gets their pixels in its plain form: "MJRW", width
-  // and height (32-bit little-endian), straight RGBA
-  // (platform/render/PackedImage.h).
-  function pixels(blob) {
-    return createImageBitmap(blob, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'}).then(function (bitmap) {
-      var w = bitmap.width, h = bitmap.height;
-      var canvas = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(w, h) : document.createElement('canvas');
-      canvas.width = w;
-      canvas.height = h;
-      var context = canvas.getContext('2d', {willReadFrequently: true});
-      context.drawImage(bitmap, 0, 0);
-      bitmap.close();
-      var rgba = context.getImageData(0, 0, w, h).data;
-      var out = new Uint8Array(12 + rgba.length);
-      out.set([77, 74, 82, 87]);
-      var header = new DataView(out.buffer);
-      header.setUint32(4, w, true);
-      header.setUint32(8, h, true);
-      out.set(rgba, 12);
-      return out;
+  // browser's formats and stay here, decoded by the browser (off the main
+  // thread) and premultiplied as the renderer blends them; the program gets
+  // a note of their size and number, "MJPG", width, height, number (32-bit
+  // little-endian, platform/render/PackedImage.h), and its renderer takes
+  // them straight to the GPU (platform/sdl/PagePicture.h).
+  var bitmaps = Module.mahjongPictureBitmaps = {};
+  var pictureCount = 0;
+  function picture(blob) {
+    return createImageBitmap(blob, {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'}).then(function (bitmap) {
+      var number = ++pictureCount;
+      bitmaps[number] = bitmap;
+      var note = new Uint8Array(16);
+      note.set([77, 74, 80, 71]);
+      var fields = new DataView(note.buffer);
+      fields.setUint32(4, bitmap.width, true);
+      fields.setUint32(8, bitmap.height, true);
+      fields.setUint32(12, number, true);
+      return note;
     });
   }
 
   var leftOut = Module.mahjongLeftOut || [];
   var early = Module.mahjongEarly || {};
   var pictures = Module.mahjongPictures || [];
-  var assets = (Module.mahjongAssets || []).filter(function (name) {
-    return leftOut.indexOf(name) < 0;
-  }).map(function (name) {
+  var wanted = (Module.mahjongAssets || []).filter(function (name) { return leftOut.indexOf(name) < 0; });
+
+  function load(name) {
     return (early[name] || fetch('assets/' + name)).then(function (response) {
       if (!response.ok) throw new Error('assets/' + name + ': ' + response.status);
-      return pictures.indexOf(name) >= 0 ? response.blob().then(pixels)
-                                          : response.arrayBuffer().then(function (b) { return new Uint8Array(b); });
+      return pictures.indexOf(name) >= 0 ? response.blob() : response.arrayBuffer();
+    });
+  }
+
+  // The pictures first, on their own: the browser decodes them while the
+  // program and the music come in, instead of all of them arriving together
+  // at the end.
+  var downloads = {};
+  wanted.filter(function (name) { return pictures.indexOf(name) >= 0; }).forEach(function (name) {
+    downloads[name] = load(name);
+  });
+  var picturesIn = Promise.all(Object.keys(downloads).map(function (name) { return downloads[name]; }));
+  wanted.forEach(function (name) {
+    if (!downloads[name]) downloads[name] = picturesIn.then(function () { return load(name); });
+  });
+  var assets = wanted.map(function (name) {
+    return downloads[name].then(function (body) {
+      return pictures.indexOf(name) >= 0 ? picture(body) : new Uint8Array(body);
     }).then(function (bytes) { return {name: name, bytes: bytes}; });
   });
+
+  // The program streams in (so the browser keeps its compiled code for the
+  // next visit) after the pictures.
+  Module.instantiateWasm = function (imports, receive) {
+    picturesIn.then(function () {
+      return WebAssembly.instantiateStreaming(fetch('mahjong.wasm', {credentials: 'same-origin'}), imports);
+    }).then(function (result) { receive(result.instance, result.module); }, function (error) {
+      abort('the game could not load its program: ' + error);
+    });
+    return {};
+  };
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {

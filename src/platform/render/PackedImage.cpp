@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 constexpr char MAGIC[4] = {'M', 'J', 'P', 'K'};
-constexpr char PLAIN[4] = {'M', 'J', 'R', 'W'};
+constexpr char PAGE[4] = {'M', 'J', 'P', 'G'};
 constexpr size_t HEADER = 12;
 
 void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -28,7 +28,7 @@ std::uint32_t getU32(const std::uint8_t* p) {
 }  // namespace
 
 bool isPackedImage(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= HEADER && (std::memcmp(bytes.data(), MAGIC, 4) == 0 || std::memcmp(bytes.data(), PLAIN, 4) == 0);
+    return bytes.size() >= HEADER && (std::memcmp(bytes.data(), MAGIC, 4) == 0 || std::memcmp(bytes.data(), PAGE, 4) == 0);
 }
 
 std::vector<std::uint8_t> packImage(const Image& image) {
@@ -56,12 +56,18 @@ Image unpackImage(std::span<const std::uint8_t> bytes) {
         bytes.size() - HEADER > size_t(std::numeric_limits<int>::max())) {
         throw std::runtime_error("Cannot decode image: bad size");
     }
-    Image image{int(w), int(h)};
-    if (std::memcmp(bytes.data(), PLAIN, 4) == 0) {
-        if (bytes.size() - HEADER != image.rgba.size()) throw std::runtime_error("Cannot decode image: damaged pixels");
-        std::memcpy(image.rgba.data(), bytes.data() + HEADER, image.rgba.size());
+    if (std::memcmp(bytes.data(), PAGE, 4) == 0) {
+        const std::uint32_t picture = bytes.size() == HEADER + 4 ? getU32(bytes.data() + HEADER) : 0;
+        if (picture == 0 || picture > std::uint32_t(std::numeric_limits<int>::max())) {
+            throw std::runtime_error("Cannot decode image: no picture of the page");
+        }
+        Image image;
+        image.width = int(w);
+        image.height = int(h);
+        image.pagePicture = int(picture);
         return image;
     }
+    Image image{int(w), int(h)};
     const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(bytes.data() + HEADER),
                                         reinterpret_cast<char*>(image.rgba.data()), int(bytes.size() - HEADER),
                                         int(image.rgba.size()));

@@ -6,9 +6,10 @@
 //
 // Layout: "MJPK", width and height (32-bit little-endian), the LZ4 block.
 //
-// The web page hands over the pictures the browser decoded in a plain form
-// of the same header: "MJRW", width, height, then the straight RGBA pixels
-// as they are (edges not bled yet).
+// The web page keeps the pictures the browser decoded and hands over only a
+// note of the same header: "MJPG", width, height, the picture's number (all
+// 32-bit little-endian). It unpacks to an Image of that size with no pixels
+// (Image::pagePicture), which a renderer takes from the page.
 
 #include <cstdint>
 #include <span>

@@ -1,5 +1,5 @@
-// The two forms of pixels the game takes without a PNG decoder: the packed
-// art of the build, and the plain pixels the web page hands over.
+// The forms of pictures the game takes without a PNG decoder: the packed art
+// of the build, and the note of a picture the web page holds decoded.
 
 #include "platform/render/PackedImage.h"
 
@@ -7,55 +7,53 @@
 
 #include <cstdint>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include "platform/render/PngCodec.h"
 
 namespace {
 
-platform::Image sample() {
-    platform::Image image(3, 2);
-    image.setPixel(0, 0, platform::Color{255, 0, 0, 255});
-    image.setPixel(2, 1, platform::Color{10, 20, 30, 40});
-    return image;
-}
-
-// "MJRW", width, height (little-endian), then the pixels.
-std::vector<std::uint8_t> plain(const platform::Image& image) {
-    std::vector<std::uint8_t> out = {'M', 'J', 'R', 'W'};
-    for (int v : {image.width, image.height}) {
+std::vector<std::uint8_t> pageNote(std::vector<std::uint32_t> fields) {
+    std::vector<std::uint8_t> out = {'M', 'J', 'P', 'G'};
+    for (std::uint32_t v : fields) {
         for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
     }
-    out.insert(out.end(), image.rgba.begin(), image.rgba.end());
     return out;
 }
 
-TEST(PackedImage, BothFormsGiveThePixelsBackAndSayWhetherTheEdgesAreBled) {
-    const platform::Image image = sample();
+TEST(PackedImage, PackedPixelsComeBackBled) {
+    platform::Image image(3, 2);
+    image.setPixel(0, 0, platform::Color{255, 0, 0, 255});
+    image.setPixel(2, 1, platform::Color{10, 20, 30, 40});
     const auto packed = platform::packImage(image);
-    const auto handed = plain(image);
-    for (const auto& [bytes, bled] : {std::pair{packed, true}, std::pair{handed, false}}) {
-        ASSERT_TRUE(platform::isPackedImage(bytes));
-        const platform::Image back = platform::decodeImage(bytes);
-        EXPECT_EQ(back.width, 3);
-        EXPECT_EQ(back.height, 2);
-        EXPECT_EQ(back.rgba, image.rgba);
-        // Plain pixels come from a browser's decoder, not from the build:
-        // the upload still has to bleed their edges.
-        EXPECT_EQ(back.edgesBled, bled);
-    }
+    ASSERT_TRUE(platform::isPackedImage(packed));
+    const platform::Image back = platform::decodeImage(packed);
+    EXPECT_EQ(back.width, 3);
+    EXPECT_EQ(back.height, 2);
+    EXPECT_EQ(back.rgba, image.rgba);
+    EXPECT_TRUE(back.edgesBled) << "the build bleeds what it packs";
+    EXPECT_EQ(back.pagePicture, 0);
 }
 
-TEST(PackedImage, PlainPixelsOfTheWrongLengthOrSizeAreRefused) {
-    const platform::Image image = sample();
-    auto longer = plain(image), shorter = plain(image), zeroWide = plain(image);
-    longer.push_back(0);
-    shorter.pop_back();
-    zeroWide[4] = 0;
-    for (const auto& bytes : {longer, shorter, zeroWide}) {
-        EXPECT_THROW(platform::decodeImage(bytes), std::runtime_error);
-    }
+TEST(PackedImage, APagePictureHasItsSizeAndNumberAndNoPixels) {
+    const platform::Image note = platform::decodeImage(pageNote({4096, 3528, 7}));
+    EXPECT_EQ(note.width, 4096);
+    EXPECT_EQ(note.height, 3528);
+    EXPECT_EQ(note.pagePicture, 7);
+    EXPECT_TRUE(note.rgba.empty()) << "an atlas's pixels are not copied into the program";
+    EXPECT_TRUE(note.wellFormed());
+    EXPECT_FALSE(platform::Image(2, 2).rgba.empty());
+}
+
+TEST(PackedImage, BadPageNotesAreRefused) {
+    const std::vector<std::vector<std::uint8_t>> bad = {
+        pageNote({16, 16, 0}),         // no picture
+        pageNote({16, 16}),            // cut short
+        pageNote({16, 16, 1, 1}),      // too long
+        pageNote({0, 16, 1}),          // no width
+        pageNote({9000, 16, 1}),       // wider than any image may be
+    };
+    for (const auto& bytes : bad) EXPECT_THROW(platform::decodeImage(bytes), std::runtime_error);
 }
 
 }  // namespace
