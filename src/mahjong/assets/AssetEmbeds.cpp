@@ -6,6 +6,7 @@
 #include "framework/view/domain/ViewProperty.h"
 #include "mahjong/assets/EmbeddedFiles.h"
 #include "platform/audio/AudioSources.h"
+#include "platform/render/PackedImage.h"
 #include "platform/render/PngCodec.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -23,8 +24,11 @@ fw::XmlSource xml(Bytes bytes) {
     };
 }
 
+// On the web the page may hold a picture itself and hand over a note of it.
 std::shared_ptr<const platform::Image> decode(Bytes bytes) {
-    return std::make_shared<const platform::Image>(platform::decodeImage(bytes()));
+    const auto data = bytes();
+    return std::make_shared<const platform::Image>(platform::isPageNote(data) ? platform::readPageNote(data)
+                                                                              : platform::decodeImage(data));
 }
 
 fw::TextureSource bitmap(Bytes bytes) {

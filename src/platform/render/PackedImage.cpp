@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 constexpr char MAGIC[4] = {'M', 'J', 'P', 'K'};
-constexpr char PAGE[4] = {'M', 'J', 'P', 'G'};
+constexpr char NOTE[4] = {'M', 'J', 'P', 'G'};
 constexpr size_t HEADER = 12;
 
 void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -28,7 +28,27 @@ std::uint32_t getU32(const std::uint8_t* p) {
 }  // namespace
 
 bool isPackedImage(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= HEADER && (std::memcmp(bytes.data(), MAGIC, 4) == 0 || std::memcmp(bytes.data(), PAGE, 4) == 0);
+    return bytes.size() >= HEADER && std::memcmp(bytes.data(), MAGIC, 4) == 0;
+}
+
+bool isPageNote(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 4 && std::memcmp(bytes.data(), NOTE, 4) == 0;
+}
+
+Image readPageNote(std::span<const std::uint8_t> bytes) {
+    if (!isPageNote(bytes) || bytes.size() != HEADER + 4) throw std::runtime_error("Cannot decode image: not a page note");
+    const std::uint32_t w = getU32(bytes.data() + 4), h = getU32(bytes.data() + 8), picture = getU32(bytes.data() + 12);
+    if (w == 0 || h == 0 || w > std::uint32_t(MAX_IMAGE_SIDE) || h > std::uint32_t(MAX_IMAGE_SIDE)) {
+        throw std::runtime_error("Cannot decode image: bad size");
+    }
+    if (picture == 0 || picture > std::uint32_t(std::numeric_limits<int>::max())) {
+        throw std::runtime_error("Cannot decode image: no picture of the page");
+    }
+    Image image;
+    image.width = int(w);
+    image.height = int(h);
+    image.pagePicture = int(picture);
+    return image;
 }
 
 std::vector<std::uint8_t> packImage(const Image& image) {
@@ -55,17 +75,6 @@ Image unpackImage(std::span<const std::uint8_t> bytes) {
     if (w == 0 || h == 0 || w > std::uint32_t(MAX_IMAGE_SIDE) || h > std::uint32_t(MAX_IMAGE_SIDE) ||
         bytes.size() - HEADER > size_t(std::numeric_limits<int>::max())) {
         throw std::runtime_error("Cannot decode image: bad size");
-    }
-    if (std::memcmp(bytes.data(), PAGE, 4) == 0) {
-        const std::uint32_t picture = bytes.size() == HEADER + 4 ? getU32(bytes.data() + HEADER) : 0;
-        if (picture == 0 || picture > std::uint32_t(std::numeric_limits<int>::max())) {
-            throw std::runtime_error("Cannot decode image: no picture of the page");
-        }
-        Image image;
-        image.width = int(w);
-        image.height = int(h);
-        image.pagePicture = int(picture);
-        return image;
     }
     Image image{int(w), int(h)};
     const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(bytes.data() + HEADER),

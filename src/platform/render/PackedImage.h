@@ -8,8 +8,9 @@
 //
 // The web page keeps the pictures the browser decoded and hands over only a
 // note of the same header: "MJPG", width, height, the picture's number (all
-// 32-bit little-endian). It unpacks to an Image of that size with no pixels
-// (Image::pagePicture), which a renderer takes from the page.
+// 32-bit little-endian). It reads as an Image of that size with no pixels
+// (Image::pagePicture), which a renderer takes from the page; decodeImage
+// refuses it, as it gives pixels.
 
 #include <cstdint>
 #include <span>
@@ -23,8 +24,12 @@ std::vector<std::uint8_t> packImage(const Image& image);
 // Throws std::runtime_error("Cannot decode image: <reason>") for bytes that
 // are not a whole packed image.
 Image unpackImage(std::span<const std::uint8_t> bytes);
-// Whether the bytes are a packed or plain image (else PNG or another stb
-// format).
+// Whether the bytes are a packed image (else PNG or another stb format).
 bool isPackedImage(std::span<const std::uint8_t> bytes);
+
+bool isPageNote(std::span<const std::uint8_t> bytes);
+// Throws std::runtime_error("Cannot decode image: <reason>") for bytes that
+// are not a whole note.
+Image readPageNote(std::span<const std::uint8_t> bytes);
 
 }  // namespace platform

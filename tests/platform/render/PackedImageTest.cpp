@@ -35,8 +35,12 @@ TEST(PackedImage, PackedPixelsComeBackBled) {
     EXPECT_EQ(back.pagePicture, 0);
 }
 
-TEST(PackedImage, APagePictureHasItsSizeAndNumberAndNoPixels) {
-    const platform::Image note = platform::decodeImage(pageNote({4096, 3528, 7}));
+TEST(PackedImage, APageNoteHasItsSizeAndNumberAndNoPixels) {
+    const auto bytes = pageNote({4096, 3528, 7});
+    ASSERT_TRUE(platform::isPageNote(bytes));
+    EXPECT_FALSE(platform::isPackedImage(bytes));
+    EXPECT_THROW(platform::decodeImage(bytes), std::runtime_error) << "the decoder gives pixels or nothing";
+    const platform::Image note = platform::readPageNote(bytes);
     EXPECT_EQ(note.width, 4096);
     EXPECT_EQ(note.height, 3528);
     EXPECT_EQ(note.pagePicture, 7);
@@ -53,7 +57,8 @@ TEST(PackedImage, BadPageNotesAreRefused) {
         pageNote({0, 16, 1}),          // no width
         pageNote({9000, 16, 1}),       // wider than any image may be
     };
-    for (const auto& bytes : bad) EXPECT_THROW(platform::decodeImage(bytes), std::runtime_error);
+    for (const auto& bytes : bad) EXPECT_THROW(platform::readPageNote(bytes), std::runtime_error);
+    EXPECT_THROW(platform::readPageNote(platform::packImage(platform::Image(1, 1))), std::runtime_error);
 }
 
 }  // namespace
