@@ -33,6 +33,7 @@
 
 #include "platform/loop/Letterbox.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdl/SdlScaledCopies.h"
 
 namespace platform {
 
@@ -65,7 +66,10 @@ public:
     int drawCallsLastFrame() const override { return _drawCallsLastFrame; }
 
     void setLetterbox(const Letterbox& letterbox) {
-        if (!(letterbox == _letterbox)) _frameKept = false;
+        if (!(letterbox == _letterbox)) {
+            _frameKept = false;
+            _scaledCopies.clear();  // scaled for the old sizes
+        }
         _letterbox = letterbox;
     }
     // Whether frames may redraw single areas: on by itself for the software
@@ -90,6 +94,9 @@ public:
     // renderer (a window's GPU renderer has presented it by then).
     Image readPixels() const;
 
+    // Pixels of the pictures kept scaled for area frames.
+    std::int64_t keptScaledPixels() const { return _scaledCopies.keptPixels(); }
+
     std::string driverName() const;
     bool premultipliesAlpha() const { return _premultiply; }
     SDL_Renderer* sdl() const { return _renderer; }
@@ -107,6 +114,11 @@ private:
     // In an area frame: a textured draw that SDL would scale with a clip
     // cutting it (inside the output, not drawn 1:1).
     bool cutWouldShift(const Texture& texture, std::span<const Vertex> vertices) const;
+    // In an area frame: a picture SDL would scale as a rectangle, drawn 1:1
+    // from its kept scaled copy where that gives the whole frame's pixels.
+    bool copiedFromKept(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    SDL_Vertex toSdl(const Vertex& vertex, bool textured) const;
+    bool hasBars() const;
     void clipBatch();
 
     SDL_Renderer* _renderer;
@@ -119,6 +131,7 @@ private:
     SDL_Rect _area{};  // output pixels of an area frame
     SDL_Texture* _scratch = nullptr;  // the offscreen output of area frames
     bool _batchWhole = false;         // the batch is of scaled pictures drawn whole
+    SdlScaledCopies _scaledCopies;
     Letterbox _letterbox;
     std::map<TextureHandle, Texture> _textures;
     TextureHandle _nextHandle = 1;
