@@ -83,6 +83,12 @@ SdlRuntime::SdlVideo::SdlVideo() {
     // mouse separately.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // The game reads keys, never typed text: Xlib's input method need not
+    // parse the locale's whole compose table, about a tenth of the start.
+    // A compose file the user chose stays.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
