@@ -35,7 +35,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     _premultiply = canPremultiply(_renderer);
     if (_premultiply) _textureBlend = premultipliedBlend();
     _presents = SDL_RenderGetWindow(_renderer) != nullptr;
-    _redrawsAreas = _presents && driverName() == "software";
+    _software = driverName() == "software";
+    _redrawsAreas = _presents && _software;
     _letterbox = Letterbox::identity(outputWidth(), outputHeight());
 }
 
@@ -134,7 +135,8 @@ void SdlRenderer::retarget(SDL_Renderer* renderer) {
     _premultiply = canPremultiply(_renderer);
     _textureBlend = _premultiply ? premultipliedBlend() : SDL_BLENDMODE_BLEND;
     _presents = SDL_RenderGetWindow(_renderer) != nullptr;
-    _redrawsAreas = _presents && driverName() == "software";
+    _software = driverName() == "software";
+    _redrawsAreas = _presents && _software;
     recoverTextures();
 }
 
@@ -218,7 +220,7 @@ void SdlRenderer::drawTriangles(TextureHandle texture, std::span<const Vertex> v
     if (vertices.empty()) return;
     bool skip = texture != 0 && !_textures.at(texture).sdl;  // an empty image shows nothing
     if (skip) return;
-    if (_areaFrame && texture != 0 && copiedFromKept(texture, vertices, indices)) return;
+    if (_areaFrame && texture != 0 && copiedFromKept(texture, vertices, indices, &_area)) return;
     const bool whole = _areaFrame && texture != 0 && cutWouldShift(_textures.at(texture), vertices);
     if ((texture != _batchTexture || whole != _batchWhole) && !_indices.empty()) flush();
     _batchTexture = texture;
@@ -247,8 +249,8 @@ SDL_Vertex SdlRenderer::toSdl(const Vertex& v, bool textured) const {
     return s;
 }
 
-bool SdlRenderer::copiedFromKept(TextureHandle handle, std::span<const Vertex> vertices,
-                                 std::span<const int> indices) {
+bool SdlRenderer::copiedFromKept(TextureHandle handle, std::span<const Vertex> vertices, std::span<const int> indices,
+                                 const SDL_Rect* clip) {
     if (vertices.size() != 4) return false;
     SDL_Texture* texture = _textures.at(handle).sdl;
     const SDL_Vertex quad[4] = {toSdl(vertices[0], true), toSdl(vertices[1], true), toSdl(vertices[2], true),
@@ -265,7 +267,7 @@ bool SdlRenderer::copiedFromKept(TextureHandle handle, std::span<const Vertex> v
     if (!overEdge && !(SDL_IntersectRect(&to, &frame, &inFrame) && SDL_RectEquals(&inFrame, &to))) return false;
     flush();
     _batchWhole = false;
-    SDL_RenderSetClipRect(_renderer, &_area);
+    SDL_RenderSetClipRect(_renderer, clip);
     _scaledCopies.draw(_renderer, handle, texture, *copy, _textureBlend);
     ++_drawCalls;
     return true;
@@ -338,7 +340,8 @@ void SdlRenderer::drawStretched(TextureHandle texture) {
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     try {
         beginFrame(Color::rgb(0));
-        drawTriangles(texture, quad, indices);
+        // Drawn again on every expose until the first frame: scaled once.
+        if (!_software || !copiedFromKept(texture, quad, indices, nullptr)) drawTriangles(texture, quad, indices);
         endFrame();
     } catch (...) {
         _inFrame = false;

@@ -114,9 +114,11 @@ private:
     // In an area frame: a textured draw that SDL would scale with a clip
     // cutting it (inside the output, not drawn 1:1).
     bool cutWouldShift(const Texture& texture, std::span<const Vertex> vertices) const;
-    // In an area frame: a picture SDL would scale as a rectangle, drawn 1:1
-    // from its kept scaled copy where that gives the whole frame's pixels.
-    bool copiedFromKept(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    // On the software renderer: a picture SDL would scale as a rectangle,
+    // drawn 1:1 from its kept scaled copy, clipped to `clip`, where that
+    // gives the whole frame's pixels.
+    bool copiedFromKept(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                        const SDL_Rect* clip);
     SDL_Vertex toSdl(const Vertex& vertex, bool textured) const;
     bool hasBars() const;
     void clipBatch();
@@ -125,6 +127,7 @@ private:
     bool _premultiply = false;
     SDL_BlendMode _textureBlend = SDL_BLENDMODE_BLEND;
     bool _presents = false;
+    bool _software = false;  // SDL's own software renderer
     bool _redrawsAreas = false;
     bool _frameKept = false;
     bool _areaFrame = false;

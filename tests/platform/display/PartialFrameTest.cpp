@@ -18,13 +18,15 @@ using namespace platform;
 
 namespace {
 
-// A texture whose every pixel differs, so any misplaced sampling shows.
-std::shared_ptr<Texture> patterned(int w, int h) {
+// A picture whose every pixel differs, so any misplaced sampling shows.
+std::shared_ptr<Image> patternedImage(int w, int h) {
     auto image = std::make_shared<Image>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) image->setPixel(x, y, {std::uint8_t(x * 7), std::uint8_t(y * 5), 90, 255});
-    return Texture::fromImage(image);
+    return image;
 }
+
+std::shared_ptr<Texture> patterned(int w, int h) { return Texture::fromImage(patternedImage(w, h)); }
 
 class SurfaceRenderer {
 public:
@@ -199,4 +201,25 @@ TEST(PartialFrameTest, AreasOverLargeScaledPicturesLookLikeWholeFramesAtAnyScale
     expectAreasLikeWholeFrames(*stage, renderer, changes);
     EXPECT_GT(renderer.keptScaledPixels(), 0);
     EXPECT_LE(renderer.keptScaledPixels(), 2 * 517 * 389);
+}
+
+// Until the first frame the start-up picture is drawn again on every expose,
+// from its kept scaled copy: each time exactly as SDL scales it.
+TEST(PartialFrameTest, TheStartUpPictureDrawnAgainLooksAsAWholeFrameDrawsIt) {
+    SurfaceRenderer output(333, 222);
+    SdlRenderer& renderer = *output.renderer;
+    const TextureHandle picture = renderer.createTexture(patternedImage(300, 200));
+    const Vertex quad[4] = {{0, 0, 0, 0, {}}, {333, 0, 1, 0, {}}, {333, 222, 1, 1, {}}, {0, 222, 0, 1, {}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    renderer.beginFrame(Color::rgb(0));
+    renderer.drawTriangles(picture, quad, indices);
+    renderer.endFrame();
+    const Image whole = renderer.readPixels();
+    for (int i = 0; i < 2; ++i) {
+        renderer.drawStretched(picture);
+        EXPECT_TRUE(samePixels(renderer.readPixels(), whole));
+    }
+    EXPECT_GT(renderer.keptScaledPixels(), 0);
+    renderer.destroyTexture(picture);
+    EXPECT_EQ(renderer.keptScaledPixels(), 0) << "gone with its picture";
 }
