@@ -21,8 +21,11 @@
 // An area is drawn in an offscreen copy of the output and then copied in:
 // SDL scales a picture cut by a clip from where the clip begins, so its
 // texels would land a pixel off the whole frame's. There, a scaled picture
-// is drawn whole (clipped only as a whole frame clips it) and the rest
-// clipped to the area, which gives the area exactly the whole frame's pixels.
+// is copied 1:1 from a copy kept scaled as a whole frame scales it
+// (SdlScaledCopies: the screens' background costs the area's size, not a
+// new scale of the whole picture), or, where a whole frame's own clip cuts
+// it, drawn whole (clipped only as a whole frame clips it); the rest is
+// clipped to the area. The area gets exactly the whole frame's pixels.
 
 #include <SDL.h>
 
