@@ -268,7 +268,7 @@ bool SdlRenderer::copiedFromKept(TextureHandle handle, std::span<const Vertex> v
     flush();
     _batchWhole = false;
     SDL_RenderSetClipRect(_renderer, clip);
-    _scaledCopies.draw(_renderer, handle, texture, *copy, _textureBlend);
+    if (!_scaledCopies.draw(_renderer, handle, texture, *copy, _textureBlend)) return false;  // drawn as ever
     ++_drawCalls;
     return true;
 }

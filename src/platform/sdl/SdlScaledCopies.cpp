@@ -1,10 +1,7 @@
 #include "platform/sdl/SdlScaledCopies.h"
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
-#include <string>
 
 namespace platform {
 
@@ -80,13 +77,13 @@ std::optional<SdlScaledCopy> SdlScaledCopies::scaledCopy(SDL_Texture* texture, s
     return SdlScaledCopy{source, target, v[a].color};
 }
 
-void SdlScaledCopies::draw(SDL_Renderer* renderer, TextureHandle handle, SDL_Texture* texture,
+bool SdlScaledCopies::draw(SDL_Renderer* renderer, TextureHandle handle, SDL_Texture* texture,
                            const SdlScaledCopy& copy, SDL_BlendMode blend) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
     const SDL_Rect output{0, 0, outW, outH};
     SDL_Rect visible;
-    if (!SDL_IntersectRect(&copy.target, &output, &visible)) return;
+    if (!SDL_IntersectRect(&copy.target, &output, &visible)) return true;
     const SDL_Rect part{visible.x - copy.target.x, visible.y - copy.target.y, visible.w, visible.h};
     const Key key{handle, copy.source.x, copy.source.y, copy.source.w, copy.source.h, copy.target.w, copy.target.h};
 
@@ -105,6 +102,7 @@ void SdlScaledCopies::draw(SDL_Renderer* renderer, TextureHandle handle, SDL_Tex
     }
     if (!kept) {
         kept = keep(renderer, key, texture, part, 2 * std::int64_t(outW) * outH);
+        if (!kept) return false;
         keptPart = part;
     }
     SDL_SetTextureBlendMode(kept, blend);
@@ -112,6 +110,7 @@ void SdlScaledCopies::draw(SDL_Renderer* renderer, TextureHandle handle, SDL_Tex
     SDL_SetTextureAlphaMod(kept, copy.color.a);
     const SDL_Rect at{copy.target.x + keptPart.x, copy.target.y + keptPart.y, keptPart.w, keptPart.h};
     SDL_RenderCopy(renderer, kept, nullptr, &at);
+    return true;
 }
 
 SDL_Texture* SdlScaledCopies::keep(SDL_Renderer* renderer, const Key& key, SDL_Texture* texture,
@@ -123,7 +122,7 @@ SDL_Texture* SdlScaledCopies::keep(SDL_Renderer* renderer, const Key& key, SDL_T
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     // In the picture's own format: SDL scales into that before it blends.
     SDL_Texture* sdl = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, part.w, part.h);
-    if (!sdl) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
+    if (!sdl) return nullptr;
 
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_Rect clip;

@@ -53,8 +53,9 @@ public:
     // Draws `copy` of `texture` (known to the owner as `handle`) 1:1 from
     // the kept picture, scaling it first if it is not kept yet, clipped to
     // the clip `renderer` has. Draws nothing where the copy lies outside the
-    // output. The render target and clip stay as they were.
-    void draw(SDL_Renderer* renderer, TextureHandle handle, SDL_Texture* texture, const SdlScaledCopy& copy,
+    // output. The render target and clip stay as they were. False, having
+    // drawn nothing, when no texture could be made to keep it in.
+    bool draw(SDL_Renderer* renderer, TextureHandle handle, SDL_Texture* texture, const SdlScaledCopy& copy,
               SDL_BlendMode blend);
 
     void forget(TextureHandle handle);
@@ -74,6 +75,7 @@ private:
         SDL_Texture* sdl;
         std::uint64_t used;
     };
+    // Null when SDL cannot make the texture.
     SDL_Texture* keep(SDL_Renderer* renderer, const Key& key, SDL_Texture* texture, const SDL_Rect& part,
                       std::int64_t budget);
     bool dropLeastRecentlyUsed();
