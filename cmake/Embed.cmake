@@ -8,15 +8,8 @@
 # The files themselves are made by tools/art/generate and tools/sounds/generate
 # and committed, so the build needs no Python. Images listed in
 # MAHJONG_PACKED_IMAGES are embedded in the packed form the game unpacks
-# fastest (platform/render/PackedImage.h), made here by mahjong_pack_image.
-
-add_executable(mahjong_embed ${CMAKE_SOURCE_DIR}/tools/embed/EmbedFile.cpp)
-add_executable(mahjong_pack_image ${CMAKE_SOURCE_DIR}/tools/embed/PackImage.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/render/PackedImage.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/render/PngCodec.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/render/TransparentEdges.cpp)
-target_include_directories(mahjong_pack_image PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(mahjong_pack_image PRIVATE mahjong_stb mahjong_lz4)
+# fastest (platform/render/PackedImage.h), made here by mahjong_pack_image
+# (cmake/Generators.cmake).
 
 set(MAHJONG_PACKED_IMAGES GameAtlasTexture StickRiceTexture BlackTexture Loading LauncherIcon)
 

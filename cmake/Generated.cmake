@@ -3,9 +3,9 @@
 
 # --- The level catalogue -----------------------------------------------------
 # tools/levels/generate_levels.py writes assets/levels (committed); a small C++
-# program turns those files into MahjongLevel::LEVEL_1..LEVEL_400, the counts
-# and the four mode orders, so the build needs no Python.
-add_executable(mahjong_levels_codegen ${CMAKE_SOURCE_DIR}/tools/levels/codegen/LevelsCodegen.cpp)
+# program (mahjong_levels_codegen, cmake/Generators.cmake) turns those files
+# into MahjongLevel::LEVEL_1..LEVEL_400, the counts and the four mode orders,
+# so the build needs no Python.
 set(MAHJONG_LEVEL_DATA
   ${CMAKE_SOURCE_DIR}/assets/levels/layouts.txt
   ${CMAKE_SOURCE_DIR}/assets/levels/deals.txt

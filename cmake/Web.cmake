@@ -6,11 +6,8 @@
 # web's number text must give the desktop's results.
 add_subdirectory(tools/decimal-check)
 
-# The build-time generators and the case runner run under node and read the
-# repository's files.
-foreach(program mahjong_embed mahjong_pack_image mahjong_levels_codegen decimal-check)
-  target_link_options(${program} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
-endforeach()
+# The case runner runs under node and reads the repository's files.
+target_link_options(decimal-check PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
 
 # SDL 2.26's audio calls these from JavaScript; through Ninja a "$" in a
 # flag gets mangled, so the names go in a file.

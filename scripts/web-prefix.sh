@@ -1,9 +1,10 @@
-# Sourced by scripts/web and by the web build's CMake step: builds the
-# WebAssembly libraries the game links (SDL2, SDL2_mixer, pugixml,
-# double-conversion, stb, lz4) from Debian's source packages with emscripten, once
-# per machine. The prefix lives outside any build tree, under a key made of
-# the compiler's and the packages' versions and the recipe's, so a second run,
-# a clean clone or a fresh build folder finds it at once.
+# Sourced by scripts/web and the browser test's runner: builds the
+# WebAssembly libraries the game and its unit tests link (SDL2, SDL2_mixer,
+# pugixml, double-conversion, stb, lz4, GoogleTest) from Debian's source
+# packages with emscripten, once per machine. The prefix lives outside any
+# build tree, under a key made of the compiler's and the packages' versions
+# and the recipe's, so a second run, a clean clone or a fresh build folder
+# finds it at once.
 
 # What the web build, the browser test and this recipe need besides the
 # desktop packages.
@@ -29,6 +30,7 @@ MAHJONG_WEB_SOURCES=(
   libpugixml-dev:pugixml
   libdouble-conversion-dev:double-conversion
   liblz4-dev:lz4
+  libgtest-dev:googletest
 )
 
 mahjong_web_sudo() {
@@ -39,7 +41,7 @@ mahjong_web_sudo() {
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 # Raise when the way the prefix is built changes.
-MAHJONG_WEB_RECIPE=2
+MAHJONG_WEB_RECIPE=3
 
 mahjong_web_prefix_key() {
   {
@@ -80,6 +82,7 @@ mahjong_web_prefix() {
   local prefix
   prefix=$cache/$(mahjong_web_prefix_key)
   if [ -f "$prefix/.complete" ]; then
+    touch "$prefix/.complete" 2>/dev/null || true  # the mark of a use (see below)
     echo "$prefix"
     return 0
   fi
@@ -124,6 +127,10 @@ mahjong_web_prefix() {
       -DSDL2MIXER_INSTALL=ON -DSDL2MIXER_DEPS_SHARED=OFF
     build pugixml -DPUGIXML_BUILD_TESTS=OFF
     build double-conversion -DBUILD_TESTING=OFF
+    echo "Building GoogleTest for the web" >&2
+    # The tests' exceptions must be the program's kind (-fwasm-exceptions).
+    build googletest -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON -Dgtest_disable_pthreads=ON \
+      -DCMAKE_CXX_FLAGS=-fwasm-exceptions
     # Header-only libraries come from the desktop packages; stb's image
     # reader and writer are compiled here, where the desktop links Debian's
     # shared library.
@@ -145,10 +152,16 @@ mahjong_web_prefix() {
   ) || { echo "Building the web prefix failed (work folder: $work)" >&2; rm -rf "$prefix"; return 1; }
   rm -rf "$work"
   touch "$prefix/.complete"
-  # Prefixes of older compilers, packages or recipes are of no more use.
+  # Prefixes of older compilers, packages or recipes go once no build has
+  # used them for a week: another checkout on this machine (a branch with
+  # another recipe) may still build with one, and removing it under that
+  # checkout would make the two rebuild each other's prefix in turn.
+  # (Each use touches the prefix's .complete; one without it is a build cut
+  # short, since builds hold the lock taken above.)
   local old
   for old in "$cache"/????????????????; do
-    if [ -d "$old" ] && [ "$old" != "$prefix" ]; then rm -rf "$old"; fi
+    [ -d "$old" ] && [ "$old" != "$prefix" ] || continue
+    if [ -z "$(find "$old/.complete" -newermt '7 days ago' 2>/dev/null)" ]; then rm -rf "$old"; fi
   done
   echo "$prefix"
 }

@@ -93,7 +93,7 @@ TEST(BigDecimal, ReadsValuesOfTheStore) {
     EXPECT_EQ(BigDecimal(fw::Value(0.1)).toString(), "0.1");
     EXPECT_EQ(BigDecimal(fw::Value(250)).toString(), "250");
     expectError([] { BigDecimal(fw::Value("x")); }, Kind::Argument, "Not a number: x");
-    expectError([] { BigDecimal(fw::Value()); }, Kind::Argument, "The inobject parameter cannot be null");
+    expectError([] { static_cast<void>(BigDecimal(fw::Value())); }, Kind::Argument, "The inobject parameter cannot be null");
     expectError([] { BigDecimal(static_cast<const char*>(nullptr)); }, Kind::Argument,
                 "The inobject parameter cannot be null");
 

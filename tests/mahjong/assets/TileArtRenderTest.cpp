@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int COLUMNS = 14, TILE_W = 58, TILE_H = 72, STEP_X = 62, STEP_Y = 76, MARGIN = 10;
+constexpr int COLUMNS = 14, TILE_W = 58, STEP_X = 62, STEP_Y = 76, MARGIN = 10;
 const char* const LOOKS[] = {"normal", "disabled", "selected"};
 const std::string MAHJONG = "game/screens/mainScreen/mahjong/";
 

@@ -86,10 +86,10 @@ TEST(Feedback, ATapOnABlockedTileShakesItHomeAndKnocksOnlyWithSoundOn) {
         return std::array<int, 3>{layer, row, column};
     };
     const auto covered = [&](const std::string& id) {
-        const auto [layer, row, column] = place(id);
+        const auto at = place(id);
         return std::any_of(onBoard.begin(), onBoard.end(), [&](const std::string& other) {
             const auto [l, r, c] = place(other);
-            return l == layer + 1 && std::abs(r - row) <= 1 && std::abs(c - column) <= 1;
+            return l == at[0] + 1 && std::abs(r - at[1]) <= 1 && std::abs(c - at[2]) <= 1;
         });
     };
     std::erase_if(blocked, covered);

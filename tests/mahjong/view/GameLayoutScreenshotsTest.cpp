@@ -32,7 +32,8 @@ class GameLayoutScreenshots : public ::testing::TestWithParam<std::pair<int, int
 }  // namespace
 
 TEST_P(GameLayoutScreenshots, OfEveryScreenAndPopup) {
-    const auto [width, height] = GetParam();
+    const int width = GetParam().first;
+    const int height = GetParam().second;
     platform::HeadlessRuntime runtime(width, height);
     test::LaidOutScreens screens(width, height);
     layStandInBoard(screens);
