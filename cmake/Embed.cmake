@@ -9,32 +9,45 @@
 # and committed, so the build needs no Python. Images listed in
 # MAHJONG_PACKED_IMAGES are embedded in the packed form the game unpacks
 # fastest (platform/render/PackedImage.h), made here by mahjong_pack_image
-# (cmake/Generators.cmake).
+# (cmake/Generators.cmake). mj::embedded::GameAtlasTextureAvailable() and the
+# like say whether a file is there at all: on the web the page may leave one
+# out.
 
-set(MAHJONG_PACKED_IMAGES GameAtlasTexture StickRiceTexture BlackTexture Loading LauncherIcon)
+set(MAHJONG_PACKED_IMAGES GameAtlasTexture GameAtlasTexture2x StickRiceTexture BlackTexture Loading LauncherIcon)
 
 # On the web the largest files do not sit inside the program: the page
 # fetches them alongside it (cmake/Web.cmake), so the first frame waits for
-# less and the downloads run in parallel.
+# less and the downloads run in parallel. The page fetches one of the two
+# atlases, the one for the screen's density.
+# The pictures among them come in the browser's own formats, small on the
+# wire (tools/art/generate makes them), for the browser to decode.
 if(EMSCRIPTEN)
-  set(MAHJONG_FETCHED_FILES GameAtlasTexture Loading GameMusicSound)
+  set(MAHJONG_FETCHED_FILES GameAtlasTexture GameAtlasTexture2x Loading GameMusicSound)
+  set(MAHJONG_WEB_PICTURES
+    GameAtlasTexture   web/Game.webp
+    GameAtlasTexture2x web/Game-2x.webp
+    Loading            web/Loading.jpg)
 endif()
 set(MAHJONG_FETCHED_INPUTS)
+set(MAHJONG_FETCHED_ORIGINALS)
+set(MAHJONG_FETCHED_PICTURES)
 
 set(MAHJONG_EMBEDDED_FILES
-  GameAtlasTexture  atlas/Game.png
-  GameAtlasXml      atlas/Game.xml
-  StickRiceTexture  fonts/StickRice.png
-  StickRiceXml      fonts/StickRice.fnt
-  BlackTexture      images/BlackTexture.png
-  Loading           images/Loading.png
-  LauncherIcon      icons/icon-96.png
-  GameMusicSound    sounds/GameMusic.ogg
-  ClickSFX          sounds/ClickSFX.wav
-  MatchSFX          sounds/MatchSFX.wav
-  BlockedSFX        sounds/BlockedSFX.wav
-  LevelCompletedSFX sounds/LevelCompletedSFX.wav
-  GameXml           layout/game.xml)
+  GameAtlasTexture   atlas/Game.png
+  GameAtlasXml       atlas/Game.xml
+  GameAtlasTexture2x atlas/Game-2x.png
+  GameAtlasXml2x     atlas/Game-2x.xml
+  StickRiceTexture   fonts/StickRice.png
+  StickRiceXml       fonts/StickRice.fnt
+  BlackTexture       images/BlackTexture.png
+  Loading            images/Loading.png
+  LauncherIcon       icons/icon-96.png
+  GameMusicSound     sounds/GameMusic.ogg
+  ClickSFX           sounds/ClickSFX.wav
+  MatchSFX           sounds/MatchSFX.wav
+  BlockedSFX         sounds/BlockedSFX.wav
+  LevelCompletedSFX  sounds/LevelCompletedSFX.wav
+  GameXml            layout/game.xml)
 
 set(embed_dir ${CMAKE_BINARY_DIR}/generated/mahjong/assets)
 set(embed_sources)
@@ -49,6 +62,14 @@ foreach(i RANGE 0 ${embed_last} 2)
   set(output ${embed_dir}/Embedded${symbol}.cpp)
   if(symbol IN_LIST MAHJONG_FETCHED_FILES)
     configure_file(${CMAKE_SOURCE_DIR}/cmake/FetchedFile.cpp.in ${output} @ONLY)
+    list(APPEND MAHJONG_FETCHED_ORIGINALS ${input})
+    list(FIND MAHJONG_WEB_PICTURES ${symbol} picture)
+    if(picture GREATER_EQUAL 0)
+      math(EXPR picture "${picture} + 1")
+      list(GET MAHJONG_WEB_PICTURES ${picture} file)
+      set(input ${CMAKE_SOURCE_DIR}/assets/${file})
+      list(APPEND MAHJONG_FETCHED_PICTURES ${symbol})
+    endif()
     list(APPEND MAHJONG_FETCHED_INPUTS ${input})
   elseif(symbol IN_LIST MAHJONG_PACKED_IMAGES)
     set(packed ${embed_dir}/${symbol}.packed)
@@ -69,6 +90,11 @@ foreach(i RANGE 0 ${embed_last} 2)
   endif()
   list(APPEND embed_sources ${output})
   string(APPEND embed_declarations "// assets/${file}\nstd::span<const std::uint8_t> ${symbol}();\n")
+  if(symbol IN_LIST MAHJONG_FETCHED_FILES)
+    string(APPEND embed_declarations "bool ${symbol}Available();\n")
+  else()
+    string(APPEND embed_declarations "inline bool ${symbol}Available() { return true; }\n")
+  endif()
 endforeach()
 
 file(CONFIGURE OUTPUT ${embed_dir}/EmbeddedFiles.h CONTENT

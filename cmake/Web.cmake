@@ -14,12 +14,18 @@ target_link_options(decimal-check PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
 set(web_library_functions ${CMAKE_BINARY_DIR}/web-library-functions.txt)
 file(WRITE ${web_library_functions} "[\"$autoResumeAudioContext\",\"$dynCall\"]")
 
-# The names of the files the page fetches for the program (cmake/Embed.cmake).
+# The names of the files the page fetches for the program (cmake/Embed.cmake),
+# and of those among them that are pictures for the browser to decode.
 set(web_assets_list ${CMAKE_BINARY_DIR}/web-assets.js)
-list(TRANSFORM MAHJONG_FETCHED_FILES PREPEND "\"" OUTPUT_VARIABLE web_quoted)
-list(TRANSFORM web_quoted APPEND "\"")
-list(JOIN web_quoted ", " web_quoted)
-file(WRITE ${web_assets_list} "Module.mahjongAssets = [${web_quoted}];\n")
+function(web_js_array out)
+  list(TRANSFORM ARGN PREPEND "\"")
+  list(TRANSFORM ARGN APPEND "\"")
+  list(JOIN ARGN ", " joined)
+  set(${out} "[${joined}]" PARENT_SCOPE)
+endfunction()
+web_js_array(web_fetched ${MAHJONG_FETCHED_FILES})
+web_js_array(web_pictures ${MAHJONG_FETCHED_PICTURES})
+file(WRITE ${web_assets_list} "Module.mahjongAssets = ${web_fetched};\nModule.mahjongPictures = ${web_pictures};\n")
 
 target_link_options(mahjong PRIVATE
   -sALLOW_MEMORY_GROWTH=1

@@ -35,14 +35,73 @@
   // The page calls this when it goes to the background or away.
   Module.mahjongFlush = sync;
 
-  // The files the program reads from /assets (the atlas, the start-up image,
-  // the music) are fetched now, alongside the program itself.
-  var assets = (Module.mahjongAssets || []).map(function (name) {
+  // The files the program reads from /assets (an atlas, the start-up image,
+  // the music): the page leaves out the atlas its screen does not take, and
+  // may have started some already (Module.mahjongEarly). Pictures come in
+  // the browser's formats and stay here, decoded by the browser (off the
+  // main thread) and premultiplied as the renderer blends them; the program
+  // gets a note of their size and number, "MJPG", width, height, number
+  // (32-bit little-endian, platform/render/PackedImage.h), and its renderer
+  // takes them straight to the GPU (platform/sdl/PagePicture.h).
+  var bitmaps = Module.mahjongPictureBitmaps = {};
+  var pictureCount = 0;
+  function note(bitmap) {
+    var number = ++pictureCount;
+    bitmaps[number] = bitmap;
+    var bytes = new Uint8Array(16);
+    bytes.set([77, 74, 80, 71]);
+    var fields = new DataView(bytes.buffer);
+    fields.setUint32(4, bitmap.width, true);
+    fields.setUint32(8, bitmap.height, true);
+    fields.setUint32(12, number, true);
+    return bytes;
+  }
+
+  var leftOut = Module.mahjongLeftOut || [];
+  var early = Module.mahjongEarly || {};
+  var pictures = Module.mahjongPictures || [];
+  var wanted = (Module.mahjongAssets || []).filter(function (name) { return leftOut.indexOf(name) < 0; });
+  function isPicture(name) { return pictures.indexOf(name) >= 0; }
+
+  function body(name) {
     return fetch('assets/' + name).then(function (response) {
       if (!response.ok) throw new Error('assets/' + name + ': ' + response.status);
-      return response.arrayBuffer();
-    }).then(function (bytes) { return {name: name, bytes: new Uint8Array(bytes)}; });
+      return isPicture(name) ? response.blob() : response.arrayBuffer();
+    });
+  }
+
+  // The pictures first, on their own: the browser decodes them while the
+  // program and the music come in, instead of all of them arriving together
+  // at the end.
+  var files = {};
+  wanted.filter(isPicture).forEach(function (name) {
+    files[name] = early[name] || (function () {
+      var blob = body(name);
+      return {body: blob, bitmap: blob.then(function (b) {
+        return createImageBitmap(b, {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'});
+      })};
+    })();
   });
+  var picturesIn = Promise.all(Object.keys(files).map(function (name) { return files[name].body; }));
+  wanted.forEach(function (name) {
+    if (!files[name]) files[name] = {body: picturesIn.then(function () { return body(name); })};
+  });
+  var assets = wanted.map(function (name) {
+    var bytes = isPicture(name) ? files[name].bitmap.then(note)
+                                : files[name].body.then(function (b) { return new Uint8Array(b); });
+    return bytes.then(function (b) { return {name: name, bytes: b}; });
+  });
+
+  // The program streams in (so the browser keeps its compiled code for the
+  // next visit) after the pictures.
+  Module.instantiateWasm = function (imports, receive) {
+    picturesIn.then(function () {
+      return WebAssembly.instantiateStreaming(fetch('mahjong.wasm', {credentials: 'same-origin'}), imports);
+    }).then(function (result) { receive(result.instance, result.module); }, function (error) {
+      abort('the game could not load its program: ' + error);
+    });
+    return {};
+  };
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
@@ -56,7 +115,7 @@
     addRunDependency('mahjong-assets');
     Promise.all(assets).then(function (files) {
       FS.mkdir('/assets');
-      files.forEach(function (file) { FS.writeFile('/assets/' + file.name, file.bytes); });
+      files.forEach(function (file) { FS.writeFile('/assets/' + file.name, file.bytes, {canOwn: true}); });
       removeRunDependency('mahjong-assets');
     }, function (error) {
       abort('the game could not load its files: ' + error.message);

@@ -1,5 +1,6 @@
 // The web build in headless Chromium as a landscape phone with touch at
-// devicePixelRatio 3: mode -> level -> the tutorial -> a matching pair, two
+// devicePixelRatio 3, which takes the 2x atlas alone: mode -> level -> the
+// tutorial -> a matching pair, two
 // tiles gone, the level played to its end, a reload, and the record and the
 // first-game flag still there. Taps are real
 // touches at the points the game's own driver names. Any page error, abort
@@ -105,6 +106,15 @@ async function main() {
     await page.goto(url, {waitUntil: 'load'});
 
     await until(page, 'state', (s) => s.screen === 'modeScreen', 'the mode screen');
+    // A phone at devicePixelRatio 3 gets the 2x atlas, and only that one.
+    const atlas = await page.evaluate(() => ({
+      fetched: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+        .filter((p) => p.startsWith('/assets/GameAtlasTexture')),
+      widths: Object.values(Module.mahjongPictureBitmaps || {}).map((b) => b.width),
+    }));
+    if (atlas.fetched.join() !== '/assets/GameAtlasTexture2x' || !atlas.widths.includes(4096)) {
+      fail('the page did not take the 2x atlas alone: ' + JSON.stringify(atlas));
+    }
     await shot(page, 'web-mode-screen');
     const soundBefore = await audioState(page);
     await tap(page, 'tap normalModeButton');

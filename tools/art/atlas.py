@@ -80,9 +80,10 @@ def _extruded(image, border):
     return out
 
 
-def build(regions, width=2048, heights=(1024, 2048), border=1, gap=1):
+def build(regions, width=2048, heights=(1024, 2048), border=1, gap=1, trim=False):
     """regions: ordered list of (name, image). Returns (page image, [(name,
-    x, y, w, h)]) on the smallest page height that holds everything."""
+    x, y, w, h)]) on the smallest page height that holds everything; trim
+    cuts the page down to the rows in use (a multiple of 4)."""
     pad = border + gap
     sizes = [(im.width + 2 * pad, im.height + 2 * pad) for _, im in regions]
     for height in heights:
@@ -93,6 +94,9 @@ def build(regions, width=2048, heights=(1024, 2048), border=1, gap=1):
             continue
     else:
         raise PackError("the atlas does not fit in %d x %d" % (width, heights[-1]))
+    if trim:
+        used = max(y + h for (_, h), (_, y) in zip(sizes, places))
+        height = min(height, (used + 3) // 4 * 4)
     page = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     table = []
     for (name, image), (x, y) in zip(regions, places):

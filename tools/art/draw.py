@@ -13,6 +13,27 @@ LATIN_BOLD = "Comfortaa"
 LATIN_SHARP = "DejaVu Sans"  # the corner indices: clearest at 11 px
 CJK = "Noto Serif CJK JP"
 
+# Pixels per design unit of what is being drawn: 1 for the art of ordinary
+# screens, 2 for the high-density atlas. Sizes and positions in the art
+# modules are in units; only this module turns them into pixels, so the 2x
+# art is the same drawing rendered at twice the size, not an enlargement.
+SCALE = 1
+
+
+def set_scale(scale):
+    global SCALE
+    SCALE = scale
+
+
+def px(units):
+    """A length in units as whole pixels at the scale being drawn."""
+    return int(round(units * SCALE))
+
+
+def dimensions(image):
+    """An image's (width, height) in units."""
+    return image.width / SCALE, image.height / SCALE
+
 
 def rgb(value, alpha=1.0):
     """0xRRGGBB to a cairo colour tuple."""
@@ -28,8 +49,17 @@ def mix(a, b, t):
     return out
 
 
+def _scaled(surface):
+    # Cairo then takes every coordinate, and every surface painted from, in
+    # units.
+    if SCALE != 1:
+        surface.set_device_scale(SCALE, SCALE)
+    return surface
+
+
 def canvas(width, height):
-    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
+    """A transparent surface of width x height units, and its context."""
+    surface = _scaled(cairo.ImageSurface(cairo.FORMAT_ARGB32, px(width), px(height)))
     ctx = cairo.Context(surface)
     ctx.set_antialias(cairo.ANTIALIAS_BEST)
     return surface, ctx
@@ -47,8 +77,7 @@ def from_image(image):
     image = image.convert("RGBA")
     w, h = image.size
     data = bytearray(image.tobytes("raw", "BGRa"))
-    surface = cairo.ImageSurface.create_for_data(data, cairo.FORMAT_ARGB32, w, h, w * 4)
-    return surface
+    return _scaled(cairo.ImageSurface.create_for_data(data, cairo.FORMAT_ARGB32, w, h, w * 4))
 
 
 def paint_image(ctx, image, x=0, y=0, alpha=1.0):
@@ -146,14 +175,15 @@ def text_path(ctx, text, cx, cy, family, size, bold=True, align="center", ink=Tr
 
 
 def shadowed(image, dx=0, dy=2, blur=2.0, colour=0x000000, opacity=0.45, grow=0):
-    """image with a soft shadow of its own shape beneath it, same size."""
+    """image with a soft shadow of its own shape beneath it, same size; the
+    offset, blur and growth are in units."""
     alpha = image.getchannel("A")
     if grow:
-        alpha = alpha.filter(ImageFilter.MaxFilter(grow * 2 + 1))
+        alpha = alpha.filter(ImageFilter.MaxFilter(px(grow) * 2 + 1))
     shadow_alpha = Image.new("L", image.size, 0)
-    shadow_alpha.paste(alpha, (dx, dy))
+    shadow_alpha.paste(alpha, (px(dx), px(dy)))
     if blur > 0:
-        shadow_alpha = shadow_alpha.filter(ImageFilter.GaussianBlur(blur))
+        shadow_alpha = shadow_alpha.filter(ImageFilter.GaussianBlur(blur * SCALE))
     shadow_alpha = shadow_alpha.point(lambda v: int(v * opacity))
     r, g, b = (colour >> 16) & 255, (colour >> 8) & 255, colour & 255
     shadow = Image.new("RGBA", image.size, (r, g, b, 0))

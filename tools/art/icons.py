@@ -6,7 +6,7 @@ import math
 
 import cairo
 
-from draw import (canvas, circle, paint_image, rgb, rounded_rect, shadowed,
+from draw import (canvas, circle, dimensions, paint_image, rgb, rounded_rect, shadowed,
                   star_path, to_image)
 
 
@@ -337,4 +337,5 @@ def draw_icon(ctx, name, cx, cy, size, colour, shadow=0.35):
     if shadow > 0:
         image = shadowed(image, 0, max(1, int(round(size * 0.04))), max(0.8, size * 0.03),
                          0x2A0A05, shadow)
-    paint_image(ctx, image, cx - image.width / 2.0, cy - image.height / 2.0)
+    w, h = dimensions(image)
+    paint_image(ctx, image, cx - w / 2.0, cy - h / 2.0)

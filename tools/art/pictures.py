@@ -5,7 +5,7 @@ import math
 
 from PIL import Image
 
-from draw import (LATIN_BOLD, canvas, circle, linear, paint_image, radial, rgb, shadowed,
+from draw import (LATIN_BOLD, canvas, circle, linear, paint_image, px, radial, rgb, shadowed,
                   text_path, to_image)
 from icons import draw_icon
 import tiles
@@ -17,7 +17,7 @@ def _tile(face, look="normal", scale=1.0):
     if face:
         image = Image.alpha_composite(image, tiles.face(face))
     if scale != 1.0:
-        image = image.resize((int(round(tiles.W * scale)), int(round(tiles.H * scale))),
+        image = image.resize((px(tiles.W * scale), px(tiles.H * scale)),
                              Image.LANCZOS)
     return image
 

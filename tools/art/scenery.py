@@ -6,8 +6,8 @@ import random
 import cairo
 from PIL import Image, ImageChops
 
-from draw import (CJK, LATIN_BOLD, canvas, circle, linear, paint_image, radial, rgb,
-                  rounded_rect, shadowed, text_path, to_image)
+from draw import (CJK, LATIN_BOLD, canvas, circle, dimensions, linear, paint_image, px, radial,
+                  rgb, rounded_rect, shadowed, text_path, to_image)
 import tiles
 
 BG_W, BG_H = 1820, 768
@@ -55,12 +55,12 @@ def _branch(ctx, rng, x, y, angle, length, width, depth, blossoms):
     and at the tips."""
     segments = 5
     points = [(x, y)]
-    px, py = x, y
+    tip_x, tip_y = x, y
     for i in range(segments):
         angle += rng.uniform(-0.28, 0.28)
-        px += math.cos(angle) * length / segments
-        py += math.sin(angle) * length / segments
-        points.append((px, py))
+        tip_x += math.cos(angle) * length / segments
+        tip_y += math.sin(angle) * length / segments
+        points.append((tip_x, tip_y))
     for k in range(3):
         # Taper: three strokes along shorter and shorter spans.
         span = points[: len(points) - k] if k else points
@@ -71,7 +71,7 @@ def _branch(ctx, rng, x, y, angle, length, width, depth, blossoms):
     for bx, by in points[2:]:
         if rng.random() < 0.6:
             blossoms.append((bx + rng.uniform(-5, 5), by + rng.uniform(-5, 5)))
-    blossoms.append((px, py))
+    blossoms.append((tip_x, tip_y))
     if depth > 1:
         for at, turn in ((2, -0.6), (3, 0.55), (4, -0.4)):
             if rng.random() < 0.75:
@@ -187,7 +187,7 @@ def loading():
     surface, ctx = canvas(w, h)
     paint_image(ctx, image, 0, 0)
     t = title()
-    paint_image(ctx, t, (w - t.width) / 2.0, 190)
+    paint_image(ctx, t, (w - dimensions(t)[0]) / 2.0, 190)
     # The three dragons below the title.
     body = tiles.body("normal")
     for i, f in enumerate((32, 33, 34)):
@@ -202,6 +202,8 @@ def loading():
 
 
 def _pad(image, n):
+    """image with n transparent units around it."""
+    n = px(n)
     out = Image.new("RGBA", (image.width + 2 * n, image.height + 2 * n), (0, 0, 0, 0))
     out.paste(image, (n, n))
     return out

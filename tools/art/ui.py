@@ -9,7 +9,7 @@ import math
 
 import cairo
 
-from draw import (LATIN_BOLD, canvas, circle, darken, linear, radial, rgb,
+from draw import (LATIN_BOLD, canvas, circle, darken, linear, px, radial, rgb,
                   rounded_rect, shadowed, star_path, text_path, to_image)
 from icons import draw_icon
 
@@ -34,7 +34,8 @@ FILLS = {
 
 
 def _pressed(image, shift=2):
-    """The down look of a button image: darker and pushed down."""
+    """The down look of a button image: darker and pushed down shift units."""
+    shift = px(shift)
     out = darken(image, 0.82)
     moved = out.crop((0, 0, out.width, out.height - shift))
     result = out.copy()

@@ -24,11 +24,10 @@ async function timeToModeScreen(page, load) {
     });
     if (state.mode) {
       const modeScreen = Date.now() - start;
-      // The page shows the start-up image as soon as it has it.
+      // The page marks the frame that first shows the start-up image.
       const image = await page.evaluate(() => {
-        const e = performance.getEntriesByType('resource').find((r) => r.initiatorType === 'css' &&
-                                                                   r.name.endsWith('assets/Loading'));
-        return e ? e.responseEnd : null;
+        const e = performance.getEntriesByName('mahjong-start-up-image')[0];
+        return e ? e.startTime : null;
       });
       return {firstFrame: image === null ? null : Math.round(image), modeScreen};
     }

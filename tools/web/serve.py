@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Serves the web site folder on 127.0.0.1, handing out the gzip-compressed
-copy of a file when the browser accepts it.
+copy of a file when the browser accepts it, and answering a revalidation of
+an unchanged file with 304 (as any static host does), so that the browser's
+second request for a file it has costs no download.
 
     tools/web/serve.py SITE_DIR [PORT]
 """
@@ -26,13 +28,23 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         packed = path + ".gz"
         use_gzip = "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(packed)
         body = open(packed if use_gzip else path, "rb")
-        size = os.fstat(body.fileno()).st_size
+        stat = os.fstat(body.fileno())
+        tag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, "-gz" if use_gzip else "")
+        if tag in self.headers.get("If-None-Match", ""):
+            body.close()
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.send_header("Cache-Control", "no-cache")
+            self.end_headers()
+            return None
+        size = stat.st_size
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
         self.send_header("Content-Length", str(size))
         if use_gzip:
             self.send_header("Content-Encoding", "gzip")
         self.send_header("Vary", "Accept-Encoding")
+        self.send_header("ETag", tag)
         # Revalidated on every visit; the service worker keeps the copies for offline use.
         self.send_header("Cache-Control", "no-cache")
         self.end_headers()

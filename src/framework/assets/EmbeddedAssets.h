@@ -27,8 +27,9 @@ public:
     virtual std::vector<GameSound> gameSounds() const = 0;
     virtual std::vector<GameEmitter> gameEmitters() const = 0;
     // The texture scales, 1 and 2, that the catalogue's images are drawn
-    // for. An image made at a scale it is not drawn for has regions too
-    // small for their grids, so the registry keeps to these.
+    // for: every entry drawn for all scales is drawn for each of these. An
+    // image made at a scale it is not drawn for has regions too small for
+    // their grids, so the registry keeps to these.
     virtual std::vector<int> textureScales() const { return {1, 2}; }
     // Releases the catalogue's own holdings.
     virtual void dispose() = 0;

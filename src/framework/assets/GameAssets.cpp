@@ -42,31 +42,33 @@ void GameAssets::setContentScaleFactor(double value) {
     // Atlases only: bitmaps, fonts, sounds and emitters already made stay.
     _textures.clear();
     _scaleFactor = supportedScale(value < 1.5 ? 1 : 2, catalogue().textureScales());
+    std::vector<std::string> fonts;
     for (const GameTexture& entry : catalogue().gameTextures()) {
-        if (entry.isFont()) make(entry);
+        if (entry.isFont() && std::find(fonts.begin(), fonts.end(), entry.name()) == fonts.end()) {
+            fonts.push_back(entry.name());
+        }
     }
+    for (const std::string& font : fonts) make(find(catalogue().gameTextures(), font));
     for (const GameSound& sound : catalogue().gameSounds()) {
         _sounds[sound.name()] = sound.embeddedSound() ? sound.embeddedSound()() : nullptr;
     }
     for (const GameEmitter& emitter : catalogue().gameEmitters()) makeEmitter(emitter);
 }
 
-GameTexture GameAssets::findTexture(const std::string& name) const {
-    for (GameTexture& entry : catalogue().gameTextures()) {
-        if (entry.name() == name) return std::move(entry);
+GameTexture GameAssets::find(std::vector<GameTexture> entries, const std::string& name) const {
+    GameTexture* chosen = nullptr;
+    for (GameTexture& entry : entries) {
+        if (entry.name() != name) continue;
+        if (entry.drawnScale() == _scaleFactor) return std::move(entry);
+        if (!chosen || (chosen->drawnScale() != 0 && entry.drawnScale() == 0)) chosen = &entry;
     }
-    throw std::runtime_error(NOT_FOUND);
-}
-
-GameTexture GameAssets::findBitmap(const std::string& name) const {
-    for (GameTexture& entry : catalogue().gameBitmaps()) {
-        if (entry.name() == name) return std::move(entry);
-    }
-    throw std::runtime_error(NOT_FOUND);
+    if (!chosen) throw std::runtime_error(NOT_FOUND);
+    return std::move(*chosen);
 }
 
 void GameAssets::make(const GameTexture& entry) {
-    auto texture = TextureUtility::createAndScaleTexture(entry.texture(), _scaleFactor);
+    const int scale = entry.drawnScale() > 0 ? entry.drawnScale() : _scaleFactor;
+    auto texture = TextureUtility::createAndScaleTexture(entry.texture(), scale);
     if (entry.isAtlas()) {
         _textures[entry.name()] = std::make_shared<platform::TextureAtlas>(std::move(texture), rootOf(entry.xml()));
     } else if (entry.isBitmap()) {
@@ -86,7 +88,7 @@ void GameAssets::makeEmitter(const GameEmitter& entry) {
 const std::shared_ptr<platform::TextureAtlas>& GameAssets::atlas(const std::string& atlasName) {
     auto found = _textures.find(atlasName);
     if (found == _textures.end()) {
-        make(findTexture(atlasName));
+        make(find(catalogue().gameTextures(), atlasName));
         found = _textures.find(atlasName);
         // A catalogue entry of that name that is not an atlas makes none.
         if (found == _textures.end()) throw std::runtime_error(NOT_FOUND);
@@ -119,7 +121,7 @@ std::shared_ptr<const platform::TextureAtlas> GameAssets::getAtlas(const std::st
 std::shared_ptr<const platform::Texture> GameAssets::getBitmap(const std::string& bitmapName) {
     auto found = _bitmaps.find(bitmapName);
     if (found == _bitmaps.end()) {
-        make(findBitmap(bitmapName));
+        make(find(catalogue().gameBitmaps(), bitmapName));
         found = _bitmaps.find(bitmapName);
         if (found == _bitmaps.end()) throw std::runtime_error(NOT_FOUND);
     }

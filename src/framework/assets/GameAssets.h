@@ -4,6 +4,9 @@
 // init; setting the content scale factor registers fonts, sounds and
 // emitters; atlases and stand-alone bitmaps become textures on their first
 // lookup and stay cached until the next scale change (atlases) or dispose.
+// Of the entries of one name, the one drawn for the scale factor is made,
+// else the first drawn for every scale, else the first; an image drawn for
+// one scale is made at that scale, and the others are never produced.
 //
 // The registry owns what it makes; callers keep shared references to
 // textures, which stay drawable for as long as someone holds them.
@@ -57,8 +60,7 @@ public:
 
 private:
     const EmbeddedAssets& catalogue() const;
-    GameTexture findTexture(const std::string& name) const;
-    GameTexture findBitmap(const std::string& name) const;
+    GameTexture find(std::vector<GameTexture> entries, const std::string& name) const;
     void make(const GameTexture& entry);
     void makeEmitter(const GameEmitter& entry);
     const std::shared_ptr<platform::TextureAtlas>& atlas(const std::string& atlasName);

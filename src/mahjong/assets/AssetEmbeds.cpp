@@ -6,6 +6,7 @@
 #include "framework/view/domain/ViewProperty.h"
 #include "mahjong/assets/EmbeddedFiles.h"
 #include "platform/audio/AudioSources.h"
+#include "platform/render/PackedImage.h"
 #include "platform/render/PngCodec.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -23,8 +24,11 @@ fw::XmlSource xml(Bytes bytes) {
     };
 }
 
+// On the web the page may hold a picture itself and hand over a note of it.
 std::shared_ptr<const platform::Image> decode(Bytes bytes) {
-    return std::make_shared<const platform::Image>(platform::decodeImage(bytes()));
+    const auto data = bytes();
+    return std::make_shared<const platform::Image>(platform::isPageNote(data) ? platform::readPageNote(data)
+                                                                              : platform::decodeImage(data));
 }
 
 fw::TextureSource bitmap(Bytes bytes) {
@@ -40,13 +44,23 @@ fw::SoundSource sound(Bytes bytes) {
 std::shared_ptr<const pugi::xml_document> AssetEmbeds::gameXml() const { return xml(embedded::GameXml)(); }
 
 std::vector<fw::GameTexture> AssetEmbeds::gameBitmaps() const {
-    return {{fw::ViewProperty::BLACK_TEXTURE, nullptr, bitmap(embedded::BlackTexture), fw::GameTexture::BITMAP}};
+    return {{fw::ViewProperty::BLACK_TEXTURE, nullptr, bitmap(embedded::BlackTexture), fw::GameTexture::BITMAP, 1}};
 }
 
 std::vector<fw::GameTexture> AssetEmbeds::gameTextures() const {
     return {{fw::ViewProperty::GAME_ATLAS_NAME, xml(embedded::GameAtlasXml), bitmap(embedded::GameAtlasTexture),
-             fw::GameTexture::ATLAS},
-            {STICK_RICE_FONT, xml(embedded::StickRiceXml), bitmap(embedded::StickRiceTexture), fw::GameTexture::FONT}};
+             fw::GameTexture::ATLAS, 1},
+            {fw::ViewProperty::GAME_ATLAS_NAME, xml(embedded::GameAtlasXml2x), bitmap(embedded::GameAtlasTexture2x),
+             fw::GameTexture::ATLAS, 2},
+            {STICK_RICE_FONT, xml(embedded::StickRiceXml), bitmap(embedded::StickRiceTexture), fw::GameTexture::FONT,
+             1}};
+}
+
+std::vector<int> AssetEmbeds::textureScales() const {
+    std::vector<int> scales;
+    if (embedded::GameAtlasTextureAvailable()) scales.push_back(1);
+    if (embedded::GameAtlasTexture2xAvailable()) scales.push_back(2);
+    return scales;
 }
 
 std::vector<fw::GameSound> AssetEmbeds::gameSounds() const {

@@ -1,5 +1,6 @@
 #pragma once
-// The game's catalogue of embedded assets: the "Game" atlas, the bitmap font
+// The game's catalogue of embedded assets: the "Game" atlas (drawn for 1×
+// and, for high-density screens, 2×), the bitmap font
 // "StickRice", the stand-alone "BlackTexture", the music, the tile click and
 // the feedback effects (match, blocked tile, completion jingle), and the
 // layout document. Everything comes from bytes compiled into the
@@ -29,8 +30,10 @@ public:
     std::vector<fw::GameSound> gameSounds() const override;
     // This game embeds no particle emitters.
     std::vector<fw::GameEmitter> gameEmitters() const override { return {}; }
-    // The art is drawn once, at 1×; a high-density screen scales it up.
-    std::vector<int> textureScales() const override { return {1}; }
+    // The scales of the atlases that are there (on the web the page fetches
+    // only the one for its screen). The font and the stand-alone bitmap are
+    // drawn for 1× only, and are made at 1× whatever the scale factor.
+    std::vector<int> textureScales() const override;
     // The catalogue holds nothing of its own: every read decodes afresh.
     void dispose() override {}
 

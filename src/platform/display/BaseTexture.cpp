@@ -12,8 +12,7 @@ std::uint64_t destroyed = 0;
 BaseTexture::BaseTexture(std::shared_ptr<const Image> image, ImageSource reload)
     : _image(std::move(image)), _reload(std::move(reload)), _id(nextId++) {
     if (!_image) throw std::invalid_argument("A texture needs an image");
-    if (_image->width < 0 || _image->height < 0 ||
-        _image->rgba.size() != static_cast<size_t>(_image->width) * _image->height * 4) {
+    if (!_image->wellFormed()) {
         throw std::invalid_argument("The image's pixels do not match its size");
     }
     _width = _image->width;

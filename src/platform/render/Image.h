@@ -27,9 +27,18 @@ struct Image {
     // Transparent pixels already carry their visible neighbours' colour
     // (TransparentEdges.h): a renderer need not do it again.
     bool edgesBled = false;
+    // On the web, a picture the page holds decoded (web/pre.js): its number,
+    // and no pixels here; the renderer takes it from the page. 0 otherwise.
+    int pagePicture = 0;
 
     Image() = default;
     Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
+
+    // Its pixels (none for a picture the page holds) match its size.
+    bool wellFormed() const {
+        if (width < 0 || height < 0) return false;
+        return pagePicture != 0 ? rgba.empty() : rgba.size() == static_cast<size_t>(width) * height * 4;
+    }
 
     Color pixel(int x, int y) const {
         const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];

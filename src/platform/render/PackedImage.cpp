@@ -14,6 +14,7 @@ namespace platform {
 namespace {
 
 constexpr char MAGIC[4] = {'M', 'J', 'P', 'K'};
+constexpr char NOTE[4] = {'M', 'J', 'P', 'G'};
 constexpr size_t HEADER = 12;
 
 void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -28,6 +29,26 @@ std::uint32_t getU32(const std::uint8_t* p) {
 
 bool isPackedImage(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= HEADER && std::memcmp(bytes.data(), MAGIC, 4) == 0;
+}
+
+bool isPageNote(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 4 && std::memcmp(bytes.data(), NOTE, 4) == 0;
+}
+
+Image readPageNote(std::span<const std::uint8_t> bytes) {
+    if (!isPageNote(bytes) || bytes.size() != HEADER + 4) throw std::runtime_error("Cannot decode image: not a page note");
+    const std::uint32_t w = getU32(bytes.data() + 4), h = getU32(bytes.data() + 8), picture = getU32(bytes.data() + 12);
+    if (w == 0 || h == 0 || w > std::uint32_t(MAX_IMAGE_SIDE) || h > std::uint32_t(MAX_IMAGE_SIDE)) {
+        throw std::runtime_error("Cannot decode image: bad size");
+    }
+    if (picture == 0 || picture > std::uint32_t(std::numeric_limits<int>::max())) {
+        throw std::runtime_error("Cannot decode image: no picture of the page");
+    }
+    Image image;
+    image.width = int(w);
+    image.height = int(h);
+    image.pagePicture = int(picture);
+    return image;
 }
 
 std::vector<std::uint8_t> packImage(const Image& image) {

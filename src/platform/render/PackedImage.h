@@ -5,6 +5,12 @@
 // unpacks in a few milliseconds instead of about eighty).
 //
 // Layout: "MJPK", width and height (32-bit little-endian), the LZ4 block.
+//
+// The web page keeps the pictures the browser decoded and hands over only a
+// note of the same header: "MJPG", width, height, the picture's number (all
+// 32-bit little-endian). It reads as an Image of that size with no pixels
+// (Image::pagePicture), which a renderer takes from the page; decodeImage
+// refuses it, as it gives pixels.
 
 #include <cstdint>
 #include <span>
@@ -20,5 +26,10 @@ std::vector<std::uint8_t> packImage(const Image& image);
 Image unpackImage(std::span<const std::uint8_t> bytes);
 // Whether the bytes are a packed image (else PNG or another stb format).
 bool isPackedImage(std::span<const std::uint8_t> bytes);
+
+bool isPageNote(std::span<const std::uint8_t> bytes);
+// Throws std::runtime_error("Cannot decode image: <reason>") for bytes that
+// are not a whole note.
+Image readPageNote(std::span<const std::uint8_t> bytes);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/render/TransparentEdges.h"
+#include "platform/sdl/PagePicture.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -69,8 +70,7 @@ std::string SdlRenderer::driverName() const {
 TextureHandle SdlRenderer::createTexture(std::shared_ptr<const Image> image) { return createTexture(std::move(image), {}); }
 
 TextureHandle SdlRenderer::createTexture(std::shared_ptr<const Image> image, const ImageSource& reload) {
-    if (!image || image->width < 0 || image->height < 0 ||
-        image->rgba.size() != static_cast<size_t>(image->width) * image->height * 4) {
+    if (!image || !image->wellFormed()) {
         throw std::invalid_argument("texture image pixels do not match its size");
     }
     Texture texture{std::move(image), reload, nullptr};
@@ -85,11 +85,23 @@ void SdlRenderer::upload(Texture& texture) {
     if (texture.sdl) SDL_DestroyTexture(texture.sdl);
     texture.sdl = nullptr;
     std::shared_ptr<const Image> reloaded = texture.image ? nullptr : texture.reload();
-    const Image& image = texture.image ? *texture.image : *reloaded;
-    if (image.width == 0 || image.height == 0) return;
+    const Image* held = texture.image ? texture.image.get() : reloaded.get();
+    if (held->width == 0 || held->height == 0) return;
     SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       image.width, image.height);
+                                       held->width, held->height);
     if (!t) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(t, _textureBlend);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    texture.sdl = t;
+    // The page's pictures go from the browser's decoder to the GPU, already
+    // premultiplied, without passing through memory here.
+    Image fromPage;
+    if (held->pagePicture != 0) {
+        if (_premultiply && uploadPagePicture(t, held->pagePicture)) return;
+        fromPage = pagePicturePixels(*held);
+        held = &fromPage;
+    }
+    const Image& image = *held;
     std::vector<std::uint8_t> pixels;
     if (_premultiply) {
         pixels = image.rgba;
@@ -101,9 +113,6 @@ void SdlRenderer::upload(Texture& texture) {
         pixels = bleedIntoTransparent(image).rgba;
     }
     SDL_UpdateTexture(t, nullptr, pixels.empty() ? image.rgba.data() : pixels.data(), image.width * 4);
-    SDL_SetTextureBlendMode(t, _textureBlend);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    texture.sdl = t;
 }
 
 void SdlRenderer::destroyTexture(TextureHandle handle) {

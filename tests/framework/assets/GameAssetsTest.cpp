@@ -69,7 +69,7 @@ public:
                          oddMade = std::make_shared<int>(0);
     int disposed = 0;
 
-private:
+protected:
     static fw::TextureSource counted(std::shared_ptr<int> counter, int w, int h) {
         return [counter, w, h] {
             ++*counter;
@@ -116,6 +116,60 @@ TEST_F(GameAssetsTest, TheScaleKeepsToTheScalesTheImagesAreDrawnFor) {
         assets.setContentScaleFactor(c.value);
         EXPECT_EQ(assets.scaleFactor(), c.scale) << c.value << " with " << c.drawn.size() << " scales";
         EXPECT_DOUBLE_EQ(assets.getAtlasTexture("Atlas", "a")->width(), 8.0 / c.scale) << c.value;
+    }
+}
+
+// An atlas drawn for 1x and for 2x under one name, and a font drawn for 1x
+// only, as a catalogue with high-density art lists them.
+class DrawnScalesCatalogue : public Catalogue {
+public:
+    std::vector<GameTexture> gameBitmaps() const override {
+        return {{"Black", nullptr, counted(bitmapMade, 4, 4), GameTexture::BITMAP, 1}};
+    }
+    std::vector<GameTexture> gameTextures() const override {
+        return {{"Atlas", xml(REGIONS), counted(atlasMade, 16, 8), GameTexture::ATLAS, 1},
+                {"TinyFont", xml(FONT), counted(fontMade, 16, 8), GameTexture::FONT, 1},
+                {"Atlas", xml(REGIONS_2X), counted(secondAtlasMade, 32, 16), GameTexture::ATLAS, 2}};
+    }
+
+private:
+    static constexpr const char* REGIONS_2X =
+        R"(<TextureAtlas imagePath="t-2x.png"><SubTexture name="a" x="0" y="0" width="16" height="16"/>)"
+        R"(<SubTexture name="b" x="16" y="0" width="16" height="16"/></TextureAtlas>)";
+};
+
+TEST(GameAssetsDrawnScales, EachScaleTakesTheAtlasDrawnForItAndNeverMakesTheOther) {
+    struct Case {
+        std::vector<int> drawn;
+        double value;
+        int scale;
+        int made1x, made2x;
+    };
+    const Case cases[] = {{{1, 2}, 1.0, 1, 1, 0}, {{1, 2}, 1.49, 1, 1, 0}, {{1, 2}, 1.5, 2, 0, 1},
+                          {{1, 2}, 3.0, 2, 0, 1}, {{2}, 1.0, 2, 0, 1},     {{1}, 3.0, 1, 1, 0}};
+    for (const auto& c : cases) {
+        platform::ScopedAudioBackend useAudio{std::make_shared<test::RecordingAudio>()};
+        auto catalogue = std::make_shared<DrawnScalesCatalogue>();
+        catalogue->scales = c.drawn;
+        fw::GameAssets assets;
+        assets.init(catalogue);
+        assets.setContentScaleFactor(c.value);
+        EXPECT_EQ(assets.scaleFactor(), c.scale) << c.value;
+        const auto a = assets.getAtlasTexture("Atlas", "a");
+        ASSERT_NE(a, nullptr);
+        // Both drawings are 8 units wide: the 2x one in twice the pixels.
+        EXPECT_DOUBLE_EQ(a->width(), 8) << c.value;
+        EXPECT_DOUBLE_EQ(a->scale(), c.scale) << c.value;
+        EXPECT_EQ(*catalogue->atlasMade, c.made1x) << c.value;
+        EXPECT_EQ(*catalogue->secondAtlasMade, c.made2x) << c.value;
+        // Drawn for 1x only: made at 1x whatever the factor, so the glyphs
+        // and the bitmap keep their size.
+        const auto font = platform::FontRegistry::getInstance().getFont("Tiny");
+        ASSERT_NE(font, nullptr);
+        EXPECT_DOUBLE_EQ(font->getChar(65)->width, 4) << c.value;
+        EXPECT_EQ(*catalogue->fontMade, 1) << c.value;
+        EXPECT_DOUBLE_EQ(assets.getBitmap("Black")->width(), 4) << c.value;
+        assets.dispose();
     }
 }
 

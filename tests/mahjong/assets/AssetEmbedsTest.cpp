@@ -17,14 +17,16 @@ namespace {
 
 std::vector<std::string> names(const std::vector<fw::GameTexture>& entries) {
     std::vector<std::string> out;
-    for (const auto& e : entries) out.push_back(e.name() + ":" + e.textureType());
+    for (const auto& e : entries) out.push_back(e.name() + ":" + e.textureType() + "@" + std::to_string(e.drawnScale()));
     return out;
 }
 
 TEST(AssetEmbeds, ListsTheGamesEntriesInOrder) {
     const mj::AssetEmbeds embeds;
-    EXPECT_EQ(names(embeds.gameBitmaps()), (std::vector<std::string>{"BlackTexture:BITMAP"}));
-    EXPECT_EQ(names(embeds.gameTextures()), (std::vector<std::string>{"Game:ATLAS", "StickRiceFont:FONT"}));
+    EXPECT_EQ(names(embeds.gameBitmaps()), (std::vector<std::string>{"BlackTexture:BITMAP@1"}));
+    EXPECT_EQ(names(embeds.gameTextures()),
+              (std::vector<std::string>{"Game:ATLAS@1", "Game:ATLAS@2", "StickRiceFont:FONT@1"}));
+    EXPECT_EQ(embeds.textureScales(), (std::vector<int>{1, 2}));
     const auto sounds = embeds.gameSounds();
     ASSERT_EQ(sounds.size(), 5u);
     EXPECT_EQ(sounds[0].name(), "GameMusic");
@@ -93,6 +95,27 @@ TEST_F(GameCatalogue, AHighDensityScreenKeepsTheScaleTheArtIsDrawnFor) {
         EXPECT_DOUBLE_EQ(assets.getAtlasTexture("Game", "game/screens/mainScreen/mahjong/state_normal")->width(), 58)
             << density;
     }
+}
+
+TEST_F(GameCatalogue, TheTwoXAtlasHoldsEveryRegionOfTheOneXAtlasAtTheSameSizeInUnits) {
+    const auto one = assets.getAtlas("Game");
+    const auto fontBefore = platform::FontRegistry::getInstance().getFont("StickRice");
+    ASSERT_NE(fontBefore, nullptr);
+    const double glyphWidth = fontBefore->getChar('M')->width;
+    assets.setContentScaleFactor(2);
+    const auto two = assets.getAtlas("Game");
+    ASSERT_NE(one, two);
+    const auto names = one->getNames("");
+    EXPECT_EQ(two->getNames(""), names);
+    for (const auto& name : names) {
+        const auto a = one->getTexture(name), b = two->getTexture(name);
+        EXPECT_DOUBLE_EQ(b->width(), a->width()) << name;
+        EXPECT_DOUBLE_EQ(b->height(), a->height()) << name;
+        EXPECT_DOUBLE_EQ(b->scale(), 2) << name;
+    }
+    EXPECT_EQ(two->getTexture(names.front())->base()->width(), 4096);
+    // The font is drawn for 1x only and keeps its glyphs' size.
+    EXPECT_DOUBLE_EQ(platform::FontRegistry::getInstance().getFont("StickRice")->getChar('M')->width, glyphWidth);
 }
 
 TEST_F(GameCatalogue, TheLayoutDocumentHoldsTheGameScreen) {

@@ -125,6 +125,23 @@ TEST_F(GameAtlas, RegionsLieInsideOnePageWithoutOverlapping) {
     }
 }
 
+TEST_F(GameAtlas, TheTwoXAtlasListsEveryRegionAtTwiceItsPlaceAndSizeOnItsPage) {
+    const pugi::xml_document doc2x = parse(mj::embedded::GameAtlasXml2x());
+    EXPECT_STREQ(doc2x.child("TextureAtlas").attribute("imagePath").as_string(), "Game-2x.png");
+    const auto atlas2x = regions(doc2x);
+    const Size page = pngSize(mj::embedded::GameAtlasTexture2x());
+    EXPECT_EQ(page.width, 4096);
+    EXPECT_LE(page.height, 4096);
+    EXPECT_EQ(atlas2x.size(), atlas.size());
+    for (const auto& [name, r] : atlas) {
+        const auto found = atlas2x.find(name);
+        ASSERT_NE(found, atlas2x.end()) << "missing from the 2x atlas: " << name;
+        const Region& d = found->second;
+        EXPECT_TRUE(d.x == 2 * r.x && d.y == 2 * r.y && d.width == 2 * r.width && d.height == 2 * r.height) << name;
+        EXPECT_LE(d.y + d.height, page.height) << name;
+    }
+}
+
 TEST_F(GameAtlas, HoldsEveryTextureTheLayoutDocumentNames) {
     const pugi::xml_document layout = parse(mj::embedded::GameXml());
     std::set<std::string> images, prefixes;

@@ -1,0 +1,66 @@
+#include "platform/sdl/PagePicture.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace platform {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+// A bitmap's own alpha form counts here, not the unpack settings.
+EM_JS(int, texImageFromPage, (int picture), {
+    var bitmap = Module.mahjongPictureBitmaps && Module.mahjongPictureBitmaps[picture];
+    if (!bitmap || !GLctx) return 0;
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
+    return 1;
+});
+
+EM_JS(int, pixelsFromPage, (int picture, int width, int height, std::uint8_t* into), {
+    var bitmap = Module.mahjongPictureBitmaps && Module.mahjongPictureBitmaps[picture];
+    if (!bitmap || bitmap.width != width || bitmap.height != height) return 0;
+    var canvas = typeof OffscreenCanvas != 'undefined' ? new OffscreenCanvas(width, height)
+                                                        : document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    var context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    HEAPU8.set(context.getImageData(0, 0, width, height).data, into);
+    return 1;
+});
+
+}  // namespace
+
+bool uploadPagePicture(SDL_Texture* texture, int picture) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+    const bool done = texImageFromPage(picture) != 0;
+    SDL_GL_UnbindTexture(texture);
+    return done;
+}
+
+Image pagePicturePixels(const Image& picture) {
+    Image image(picture.width, picture.height);
+    if (!pixelsFromPage(picture.pagePicture, picture.width, picture.height, image.rgba.data())) {
+        throw std::runtime_error("Cannot decode image: the page holds no picture " + std::to_string(picture.pagePicture));
+    }
+    return image;
+}
+
+#else
+
+bool uploadPagePicture(SDL_Texture*, int) { return false; }
+
+Image pagePicturePixels(const Image& picture) {
+    throw std::runtime_error("Cannot decode image: picture " + std::to_string(picture.pagePicture) +
+                             " of a web page, outside one");
+}
+
+#endif
+
+}  // namespace platform
