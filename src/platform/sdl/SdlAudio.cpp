@@ -52,10 +52,15 @@ constexpr int OUTPUT_FREQUENCY = 22050;
 constexpr int OUTPUT_CHANNELS = 1;
 // Samples per buffer: the mixer wakes about five times a second.
 constexpr int BUFFER_SAMPLES = 4096;
+// Asked-for dummy output (headless runs, tests) plays nothing, so it need not
+// be quiet; but closing the device waits for SDL's dummy thread to finish
+// sleeping for up to two buffers, which at 4096 samples kept every headless
+// run alive 0.5 s after its last command.
+constexpr int DUMMY_BUFFER_SAMPLES = 512;
 
-std::string openMixer() {
+std::string openMixer(int bufferSamples) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-    if (Mix_OpenAudio(OUTPUT_FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_SAMPLES) != 0) {
+    if (Mix_OpenAudio(OUTPUT_FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, bufferSamples) != 0) {
         std::string error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return error;
@@ -182,12 +187,13 @@ SdlAudio::SdlAudio(Output output) : _state(std::make_shared<State>()) {
     if (instanceExists()) throw std::logic_error("only one SdlAudio can be open at a time");
     std::string error;
     if (output == Output::Device) {
-        error = openMixer();
+        error = openMixer(BUFFER_SAMPLES);
         if (!error.empty()) log("audio: no sound device (" + error + "); using the dummy driver");
     }
     if (output == Output::Dummy || !error.empty()) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        error = openMixer();
+        // A device that failed to open falls back here and keeps the quiet buffer.
+        error = openMixer(output == Output::Dummy ? DUMMY_BUFFER_SAMPLES : BUFFER_SAMPLES);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (!error.empty()) throw std::runtime_error("audio: cannot open the dummy driver: " + error);
     }
