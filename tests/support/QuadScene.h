@@ -24,6 +24,7 @@ public:
     std::vector<double> advances;
     bool dirty = true;
     double animateFor = 0;  // ms left during which every frame changes something
+    bool knowsWhenStill = false;  // tells after drawing whether it still animates
     int renders = 0;
 
     void touch(const platform::Touch& t) override {
@@ -38,6 +39,7 @@ public:
         }
     }
     bool needsRedraw() const override { return dirty; }
+    bool stillAfterRender() const override { return knowsWhenStill && animateFor <= 0; }
     void render(platform::Renderer& r) override {
         r.beginFrame(clear);
         for (const Quad& q : quads) {

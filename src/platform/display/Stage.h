@@ -44,6 +44,8 @@ public:
     void advanceTime(double elapsedMs) override;
     bool needsRedraw() const override;
     void render(Renderer& renderer) override;
+    // Every change marks the stage and every animation is on its juggler.
+    bool stillAfterRender() const override { return !needsRedraw(); }
     using Container::render;
 
     // A touch on nothing lands on the stage itself.

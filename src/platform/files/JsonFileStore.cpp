@@ -169,6 +169,9 @@ std::optional<std::string> JsonFileStore::write(const nlohmann::json& object) {
     // Texts that are not UTF-8 are written with replacement characters
     // rather than failing the whole store.
     const std::string text = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // Saving what the file already holds (the first save of every start, a
+    // flush with nothing changed) would only wait for the disk.
+    if (const Contents now = readBounded(); now.kind == Contents::Read && now.text == text) return std::nullopt;
     std::filesystem::path tmp = _file;
     tmp += ".tmp-" + std::to_string(::getpid());
 

@@ -40,7 +40,8 @@ public:
     // the log says why, once.
     nlohmann::json load();
 
-    // Writes the whole object; answers the reason when it could not.
+    // Writes the whole object; answers the reason when it could not. A file
+    // that already holds exactly this object's text is left as it is.
     std::optional<std::string> write(const nlohmann::json& object);
 
     // Why this store is never written (another process holds the folder,

@@ -62,6 +62,7 @@ void FrameDriver::frame() {
         _redraw = false;
         _scene->render(_renderer);
         ++_rendered;
+        if (_scene->stillAfterRender()) changed = false;
     }
     if (!changed) _timer.stop();
 }

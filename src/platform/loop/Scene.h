@@ -16,6 +16,11 @@ public:
     // False while nothing changed or animates: the loop then skips drawing.
     virtual bool needsRedraw() const = 0;
     virtual void render(Renderer& renderer) = 0;
+    // True when the scene knows, right after render(), that nothing on it
+    // will change until it is touched or changed from outside (nothing
+    // animates): frames then stop at once instead of one frame later.
+    // Scenes that learn of their animations only while advancing say false.
+    virtual bool stillAfterRender() const { return false; }
 };
 
 }  // namespace platform

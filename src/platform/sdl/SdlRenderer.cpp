@@ -36,11 +36,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     _premultiply = canPremultiply(_renderer);
     if (_premultiply) _textureBlend = premultipliedBlend();
     _presents = SDL_RenderGetWindow(_renderer) != nullptr;
-    _redrawsAreas = _presents && driverName() == "software";
+    _software = driverName() == "software";
+    _redrawsAreas = _presents && _software;
     _letterbox = Letterbox::identity(outputWidth(), outputHeight());
 }
 
 SdlRenderer::~SdlRenderer() {
+    _scaledCopies.clear();
     if (_scratch) SDL_DestroyTexture(_scratch);
     for (auto& [handle, texture] : _textures) {
         if (texture.sdl) SDL_DestroyTexture(texture.sdl);
@@ -117,12 +119,14 @@ void SdlRenderer::destroyTexture(TextureHandle handle) {
     auto it = _textures.find(handle);
     if (it == _textures.end()) return;
     if (_inFrame && _batchTexture == handle) flush();
+    _scaledCopies.forget(handle);
     if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
     _textures.erase(it);
 }
 
 void SdlRenderer::recoverTextures() {
     _frameKept = false;
+    _scaledCopies.clear();
     for (auto& [handle, texture] : _textures) upload(texture);
 }
 
@@ -135,11 +139,13 @@ void SdlRenderer::retarget(SDL_Renderer* renderer) {
     }
     if (_scratch) SDL_DestroyTexture(_scratch);
     _scratch = nullptr;
+    _scaledCopies.clear();
     _renderer = renderer;
     _premultiply = canPremultiply(_renderer);
     _textureBlend = _premultiply ? premultipliedBlend() : SDL_BLENDMODE_BLEND;
     _presents = SDL_RenderGetWindow(_renderer) != nullptr;
-    _redrawsAreas = _presents && driverName() == "software";
+    _software = driverName() == "software";
+    _redrawsAreas = _presents && _software;
     recoverTextures();
 }
 
@@ -161,8 +167,7 @@ void SdlRenderer::beginFrame(Color clear) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_Rect stage = stageRect();
-    bool bars = stage.x > 0 || stage.y > 0 || stage.w < outputWidth() || stage.h < outputHeight();
-    if (bars) {
+    if (hasBars()) {
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
         SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
@@ -193,6 +198,7 @@ void SdlRenderer::beginFrame(Color clear, const Rectangle& area) {
     if (_scratch) SDL_QueryTexture(_scratch, nullptr, nullptr, &w, &h);
     if (!_scratch || w != outputWidth() || h != outputHeight()) {
         if (_scratch) SDL_DestroyTexture(_scratch);
+        _scaledCopies.clear();
         SDL_Window* window = SDL_RenderGetWindow(_renderer);
         // The output's own format, so that blending rounds as it does there.
         Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
@@ -223,6 +229,7 @@ void SdlRenderer::drawTriangles(TextureHandle texture, std::span<const Vertex> v
     if (vertices.empty()) return;
     bool skip = texture != 0 && !_textures.at(texture).sdl;  // an empty image shows nothing
     if (skip) return;
+    if (_areaFrame && texture != 0 && copiedFromKept(texture, vertices, indices, &_area)) return;
     const bool whole = _areaFrame && texture != 0 && cutWouldShift(_textures.at(texture), vertices);
     if ((texture != _batchTexture || whole != _batchWhole) && !_indices.empty()) flush();
     _batchTexture = texture;
@@ -232,22 +239,47 @@ void SdlRenderer::drawTriangles(TextureHandle texture, std::span<const Vertex> v
     }
 
     const int base = static_cast<int>(_vertices.size());
-    const bool premultiply = texture != 0 && _premultiply;
-    const Letterbox& box = _letterbox;
-    for (const Vertex& v : vertices) {
-        SDL_Vertex s;
-        s.position = {float(v.x * box.scale + box.offsetX), float(v.y * box.scale + box.offsetY)};
-        s.tex_coord = {v.u, v.v};
-        s.color = premultiply ? SDL_Color{times(v.color.r, v.color.a), times(v.color.g, v.color.a),
-                                          times(v.color.b, v.color.a), v.color.a}
-                              : SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-        _vertices.push_back(s);
-    }
+    for (const Vertex& v : vertices) _vertices.push_back(toSdl(v, texture != 0));
     if (indices.empty()) {
         for (size_t i = 0; i < vertices.size(); ++i) _indices.push_back(base + int(i));
     } else {
         for (int i : indices) _indices.push_back(base + i);
     }
+}
+
+SDL_Vertex SdlRenderer::toSdl(const Vertex& v, bool textured) const {
+    SDL_Vertex s;
+    const Letterbox& box = _letterbox;
+    s.position = {float(v.x * box.scale + box.offsetX), float(v.y * box.scale + box.offsetY)};
+    s.tex_coord = {v.u, v.v};
+    s.color = textured && _premultiply ? SDL_Color{times(v.color.r, v.color.a), times(v.color.g, v.color.a),
+                                                   times(v.color.b, v.color.a), v.color.a}
+                                       : SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+    return s;
+}
+
+bool SdlRenderer::copiedFromKept(TextureHandle handle, std::span<const Vertex> vertices, std::span<const int> indices,
+                                 const SDL_Rect* clip) {
+    if (vertices.size() != 4) return false;
+    SDL_Texture* texture = _textures.at(handle).sdl;
+    const SDL_Vertex quad[4] = {toSdl(vertices[0], true), toSdl(vertices[1], true), toSdl(vertices[2], true),
+                                toSdl(vertices[3], true)};
+    const int w = outputWidth(), h = outputHeight();
+    auto copy = SdlScaledCopies::scaledCopy(texture, quad, indices, w, h);
+    if (!copy) return false;
+    // Kept pictures are exact where a whole frame scales the picture whole:
+    // over the output's edge, or inside what the whole frame clips to.
+    const SDL_Rect& to = copy->target;
+    const bool overEdge = to.x < 0 || to.y < 0 || to.x + to.w > w || to.y + to.h > h;
+    const SDL_Rect frame = hasBars() ? stageRect() : SDL_Rect{0, 0, w, h};
+    SDL_Rect inFrame;
+    if (!overEdge && !(SDL_IntersectRect(&to, &frame, &inFrame) && SDL_RectEquals(&inFrame, &to))) return false;
+    flush();
+    _batchWhole = false;
+    SDL_RenderSetClipRect(_renderer, clip);
+    if (!_scaledCopies.draw(_renderer, handle, texture, *copy, _textureBlend)) return false;  // drawn as ever
+    ++_drawCalls;
+    return true;
 }
 
 void SdlRenderer::flush() {
@@ -281,11 +313,15 @@ void SdlRenderer::endFrame() {
     }
 }
 
+bool SdlRenderer::hasBars() const {
+    SDL_Rect stage = stageRect();
+    return stage.x > 0 || stage.y > 0 || stage.w < outputWidth() || stage.h < outputHeight();
+}
+
 void SdlRenderer::clipBatch() {
     SDL_Rect stage = stageRect();
-    bool bars = stage.x > 0 || stage.y > 0 || stage.w < outputWidth() || stage.h < outputHeight();
     // Drawn whole, a picture is clipped only where a whole frame clips it.
-    SDL_RenderSetClipRect(_renderer, !_batchWhole ? &_area : bars ? &stage : nullptr);
+    SDL_RenderSetClipRect(_renderer, !_batchWhole ? &_area : hasBars() ? &stage : nullptr);
 }
 
 bool SdlRenderer::cutWouldShift(const Texture& texture, std::span<const Vertex> vertices) const {
@@ -313,7 +349,8 @@ void SdlRenderer::drawStretched(TextureHandle texture) {
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     try {
         beginFrame(Color::rgb(0));
-        drawTriangles(texture, quad, indices);
+        // Drawn again on every expose until the first frame: scaled once.
+        if (!_software || !copiedFromKept(texture, quad, indices, nullptr)) drawTriangles(texture, quad, indices);
         endFrame();
     } catch (...) {
         _inFrame = false;

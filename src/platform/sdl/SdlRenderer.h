@@ -21,8 +21,11 @@
 // An area is drawn in an offscreen copy of the output and then copied in:
 // SDL scales a picture cut by a clip from where the clip begins, so its
 // texels would land a pixel off the whole frame's. There, a scaled picture
-// is drawn whole (clipped only as a whole frame clips it) and the rest
-// clipped to the area, which gives the area exactly the whole frame's pixels.
+// is copied 1:1 from a copy kept scaled as a whole frame scales it
+// (SdlScaledCopies: the screens' background costs the area's size, not a
+// new scale of the whole picture), or, where a whole frame's own clip cuts
+// it, drawn whole (clipped only as a whole frame clips it); the rest is
+// clipped to the area. The area gets exactly the whole frame's pixels.
 
 #include <SDL.h>
 
@@ -33,6 +36,7 @@
 
 #include "platform/loop/Letterbox.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdl/SdlScaledCopies.h"
 
 namespace platform {
 
@@ -65,7 +69,10 @@ public:
     int drawCallsLastFrame() const override { return _drawCallsLastFrame; }
 
     void setLetterbox(const Letterbox& letterbox) {
-        if (!(letterbox == _letterbox)) _frameKept = false;
+        if (!(letterbox == _letterbox)) {
+            _frameKept = false;
+            _scaledCopies.clear();  // scaled for the old sizes
+        }
         _letterbox = letterbox;
     }
     // Whether frames may redraw single areas: on by itself for the software
@@ -90,6 +97,9 @@ public:
     // renderer (a window's GPU renderer has presented it by then).
     Image readPixels() const;
 
+    // Pixels of the pictures kept scaled for area frames.
+    std::int64_t keptScaledPixels() const { return _scaledCopies.keptPixels(); }
+
     std::string driverName() const;
     bool premultipliesAlpha() const { return _premultiply; }
     SDL_Renderer* sdl() const { return _renderer; }
@@ -107,18 +117,27 @@ private:
     // In an area frame: a textured draw that SDL would scale with a clip
     // cutting it (inside the output, not drawn 1:1).
     bool cutWouldShift(const Texture& texture, std::span<const Vertex> vertices) const;
+    // On the software renderer: a picture SDL would scale as a rectangle,
+    // drawn 1:1 from its kept scaled copy, clipped to `clip`, where that
+    // gives the whole frame's pixels.
+    bool copiedFromKept(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                        const SDL_Rect* clip);
+    SDL_Vertex toSdl(const Vertex& vertex, bool textured) const;
+    bool hasBars() const;
     void clipBatch();
 
     SDL_Renderer* _renderer;
     bool _premultiply = false;
     SDL_BlendMode _textureBlend = SDL_BLENDMODE_BLEND;
     bool _presents = false;
+    bool _software = false;  // SDL's own software renderer
     bool _redrawsAreas = false;
     bool _frameKept = false;
     bool _areaFrame = false;
     SDL_Rect _area{};  // output pixels of an area frame
     SDL_Texture* _scratch = nullptr;  // the offscreen output of area frames
     bool _batchWhole = false;         // the batch is of scaled pictures drawn whole
+    SdlScaledCopies _scaledCopies;
     Letterbox _letterbox;
     std::map<TextureHandle, Texture> _textures;
     TextureHandle _nextHandle = 1;

@@ -83,6 +83,12 @@ SdlRuntime::SdlVideo::SdlVideo() {
     // mouse separately.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // The game reads keys, never typed text: Xlib's input method need not
+    // parse the locale's whole compose table, about a tenth of the start.
+    // A compose file the user chose stays.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
@@ -182,7 +188,7 @@ void SdlRuntime::quit() {
 }
 
 bool SdlRuntime::handle(const SDL_Event& e) {
-    _touched = _touched || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERDOWN ||
+    _showNow = _showNow || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERDOWN ||
                e.type == SDL_FINGERUP || e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION;
     if (tracesFrames() && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERDOWN ||
                            e.type == SDL_FINGERUP)) {
@@ -199,10 +205,11 @@ bool SdlRuntime::handle(const SDL_Event& e) {
 
 void SdlRuntime::afterWork() {
     _frames->sceneMayHaveChanged();
-    // What a touch changed shows at once; start-up and timers keep the
-    // frame rhythm (the stage is built over several notifications).
-    if (_touched) _frames->drawResumedFrameNow();
-    _touched = false;
+    // What a touch or a timer (the clock) changed shows at once, in the same
+    // wake-up; start-up keeps the frame rhythm (the stage is built over
+    // several notifications).
+    if (_showNow) _frames->drawResumedFrameNow();
+    _showNow = false;
     if (tracesFrames() && _frames->framesRendered() != _tracedFrames) {
         _tracedFrames = _frames->framesRendered();
         traceLine("frame", _tracedFrames);
@@ -227,7 +234,10 @@ bool SdlRuntime::runOnce() {
         events = true;
     }
     if (events) afterWork();
-    if (_timers->fireDue(_timers->monotonicMs()) > 0) afterWork();
+    if (_timers->fireDue(_timers->monotonicMs()) > 0) {
+        _showNow = true;
+        afterWork();
+    }
     while (_notifications.runPending() > 0) afterWork();
     return !_quit;
 }

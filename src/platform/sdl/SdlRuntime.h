@@ -126,7 +126,7 @@ private:
     NotificationQueue _notifications;
     TextureHandle _startup = 0;
     int _tracedFrames = 0;
-    bool _touched = false;
+    bool _showNow = false;  // a touch or a timer: draw its frame without waiting
     std::atomic<bool> _quit = false;
 };
 

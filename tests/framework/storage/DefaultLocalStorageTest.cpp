@@ -87,6 +87,27 @@ TEST(DefaultLocalStorage, ALiveMapChangedInPlaceReachesDiskWithTheNextSaveOfAnyK
     EXPECT_EQ(again.read("stats").get("games"), fw::Value(3));
 }
 
+TEST(DefaultLocalStorage, SavingWhatTheFileHoldsLeavesTheFileAlone) {
+    // Every write replaces the file by a renamed new one: a new inode.
+    auto inode = [] {
+        struct stat info {};
+        return ::stat(storeFile().c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    auto& s = openStore();
+    s.save("soundSetting", "ON");
+    const auto written = inode();
+    ASSERT_NE(written, 0u);
+    s.save("soundSetting", "ON");
+    s.flush();
+    EXPECT_EQ(inode(), written);
+    auto& again = restart();
+    again.flush();
+    EXPECT_EQ(inode(), written) << "a start that changes nothing writes nothing";
+    again.save("soundSetting", "OFF");
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(restart().read("soundSetting"), fw::Value("OFF"));
+}
+
 TEST(DefaultLocalStorage, ASecondInitWithAnotherNameIsIgnored) {
     auto& s = openStore("mahjong");
     s.init("other");

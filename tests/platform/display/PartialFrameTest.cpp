@@ -4,48 +4,94 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <stdexcept>
 
 #include "DisplayFixtures.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/Letterbox.h"
 #include "platform/sdl/SdlRenderer.h"
 
 using namespace platform;
 
 namespace {
 
-// A texture whose every pixel differs, so any misplaced sampling shows.
-std::shared_ptr<Texture> patterned(int w, int h) {
+// A picture whose every pixel differs, so any misplaced sampling shows.
+std::shared_ptr<Image> patternedImage(int w, int h) {
     auto image = std::make_shared<Image>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) image->setPixel(x, y, {std::uint8_t(x * 7), std::uint8_t(y * 5), 90, 255});
-    return Texture::fromImage(image);
+    return image;
 }
+
+std::shared_ptr<Texture> patterned(int w, int h) { return Texture::fromImage(patternedImage(w, h)); }
 
 class SurfaceRenderer {
 public:
     SurfaceRenderer(int w, int h) {
-        _surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (_surface) _sdl = SDL_CreateSoftwareRenderer(_surface);
-        if (!_sdl) throw std::runtime_error(SDL_GetError());
+        make(w, h);
         renderer = std::make_unique<SdlRenderer>(_sdl);
         renderer->setRedrawsAreas(true);
     }
     ~SurfaceRenderer() {
         renderer.reset();
-        SDL_DestroyRenderer(_sdl);
-        SDL_FreeSurface(_surface);
+        release();
+    }
+    // The output takes a new size, as a window's surface does when resized.
+    void resize(int w, int h, const Letterbox& letterbox) {
+        SDL_Surface* oldSurface = _surface;
+        SDL_Renderer* oldSdl = _sdl;
+        make(w, h);
+        renderer->retarget(_sdl);
+        renderer->setRedrawsAreas(true);
+        renderer->setLetterbox(letterbox);
+        SDL_DestroyRenderer(oldSdl);
+        SDL_FreeSurface(oldSurface);
     }
     std::unique_ptr<SdlRenderer> renderer;
 
 private:
+    void make(int w, int h) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        _sdl = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+        if (!_sdl) throw std::runtime_error(SDL_GetError());
+    }
+    void release() {
+        SDL_DestroyRenderer(_sdl);
+        SDL_FreeSurface(_surface);
+    }
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _sdl = nullptr;
 };
 
 bool samePixels(const Image& a, const Image& b) { return a.width == b.width && a.height == b.height && a.rgba == b.rgba; }
+
+struct Change {
+    const char* change;
+    std::function<void()> make;
+};
+
+// After each change the stage is drawn as areas, then again whole: the two
+// must be alike, pixel for pixel, and the areas must be less than the whole.
+void expectAreasLikeWholeFrames(Stage& stage, SdlRenderer& renderer, std::span<const Change> changes) {
+    const double whole = double(stage.stageWidth()) * stage.stageHeight();
+    for (const auto& step : changes) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        stage.render(renderer);
+        ASSERT_FALSE(stage.lastRedrawnAreas().empty());
+        double redrawn = 0;
+        for (const Rectangle& r : stage.lastRedrawnAreas()) redrawn += r.width * r.height;
+        EXPECT_LT(redrawn, 0.5 * whole);
+        Image partial = renderer.readPixels();
+        renderer.forgetLastFrame();
+        stage.markChanged();
+        stage.render(renderer);
+        EXPECT_TRUE(samePixels(partial, renderer.readPixels()));
+    }
+}
 
 }  // namespace
 
@@ -74,10 +120,7 @@ TEST(PartialFrameTest, EveryKindOfChangeRedrawsOnlyItsAreasAndLooksLikeAWholeFra
 
     auto c = std::make_shared<Picture>(patterned(25, 25));
     c->setPosition(100, 150);
-    const struct {
-        const char* change;
-        std::function<void()> make;
-    } cases[] = {
+    const Change cases[] = {
         {"a text changes", [&] { text->setText("12:35"); }},
         {"a small picture changes over part of a scaled one", [&] { c->setPosition(110, 70), stage->addChild(c); }},
         {"it goes again", [&] { stage->removeChild(*c), c->setPosition(100, 150); }},
@@ -91,20 +134,7 @@ TEST(PartialFrameTest, EveryKindOfChangeRedrawsOnlyItsAreasAndLooksLikeAWholeFra
         {"an object is removed", [&] { stage->removeChild(*c); }},
         {"two far apart change at once", [&] { a->setAlpha(0.5), text->setText("00:00"); }},
     };
-    for (const auto& step : cases) {
-        SCOPED_TRACE(step.change);
-        step.make();
-        stage->render(renderer);
-        ASSERT_FALSE(stage->lastRedrawnAreas().empty());
-        double redrawn = 0;
-        for (const Rectangle& r : stage->lastRedrawnAreas()) redrawn += r.width * r.height;
-        EXPECT_LT(redrawn, 0.5 * 320 * 240);
-        Image partial = renderer.readPixels();
-        renderer.forgetLastFrame();
-        stage->markChanged();
-        stage->render(renderer);
-        EXPECT_TRUE(samePixels(partial, renderer.readPixels()));
-    }
+    expectAreasLikeWholeFrames(*stage, renderer, cases);
     stage->markChanged();
     stage->render(renderer);
     EXPECT_TRUE(stage->lastRedrawnAreas().empty()) << "nothing differed, nothing is drawn";
@@ -122,4 +152,74 @@ TEST(PartialFrameTest, RenderersWithoutAKeptFrameAlwaysDrawWholeFrames) {
     ASSERT_EQ(stage->lastRedrawnAreas().size(), 1u);
     EXPECT_EQ(stage->lastRedrawnAreas()[0], (Rectangle{0, 0, 200, 100}));
     EXPECT_EQ(renderer.draws.size(), 1u);
+}
+
+// Large scaled pictures are kept scaled for the areas: over the output's
+// edge, inside the stage, and cut by the stage's edge against the bars, at
+// fractional scales, before and after the output changes size.
+TEST(PartialFrameTest, AreasOverLargeScaledPicturesLookLikeWholeFramesAtAnyScale) {
+    SurfaceRenderer output(350, 233);
+    SdlRenderer& renderer = *output.renderer;
+    renderer.setLetterbox(Letterbox::fit(320, 240, 350, 233));  // bars left and right
+    auto stage = std::make_shared<Stage>(320, 240, Color::rgb(0x204060));
+    auto back = std::make_shared<Picture>(patterned(400, 300));
+    back->setScale(1.13);
+    back->setPosition(-30.7, -21.3);
+    auto inside = std::make_shared<Picture>(patterned(150, 100));
+    inside->setScale(1.29);
+    inside->setPosition(60.3, 40.6);
+    inside->setAlpha(0.8);
+    auto cut = std::make_shared<Picture>(patterned(120, 80));
+    cut->setScale(0.83);
+    cut->setPosition(-13.3, 150.5);
+    auto text = std::make_shared<TextField>(120, 30, "12:34", "NoSuchFont", 24, Color::rgb(0xffffff));
+    text->setPosition(190, 5);
+    for (auto o : std::initializer_list<std::shared_ptr<DisplayObject>>{back, inside, cut, text}) stage->addChild(o);
+    stage->render(renderer);
+
+    auto small = std::make_shared<Picture>(patterned(20, 16));
+    small->setScale(0.9);
+    bool resized = false;
+    const Change changes[] = {
+        {"a text changes over the background", [&] { text->setText(resized ? "12:36" : "12:35"); }},
+        {"a picture appears in the corner of the stage", [&] { small->setPosition(0.5, 0.25), stage->addChild(small); }},
+        {"it moves to the far corner", [&] { small->setPosition(302.3, 225.6); }},
+        {"it moves over the picture inside", [&] { small->setPosition(70.6, 50.1); }},
+        {"it moves over the picture cut by the bars", [&] { small->setPosition(2.2, 160.7); }},
+        {"the picture inside fades", [&] { inside->setAlpha(resized ? 0.3 : 0.5); }},
+        {"it goes", [&] { stage->removeChild(*small); }},
+    };
+    expectAreasLikeWholeFrames(*stage, renderer, changes);
+    const std::int64_t kept = renderer.keptScaledPixels();
+    EXPECT_GT(kept, 0) << "the large scaled pictures were kept";
+    EXPECT_LE(kept, 2 * 350 * 233);
+
+    output.resize(517, 389, Letterbox::fit(320, 240, 517, 389));  // now bars above and below
+    resized = true;
+    EXPECT_EQ(renderer.keptScaledPixels(), 0) << "scaled for the old size";
+    stage->render(renderer);
+    expectAreasLikeWholeFrames(*stage, renderer, changes);
+    EXPECT_GT(renderer.keptScaledPixels(), 0);
+    EXPECT_LE(renderer.keptScaledPixels(), 2 * 517 * 389);
+}
+
+// Until the first frame the start-up picture is drawn again on every expose,
+// from its kept scaled copy: each time exactly as SDL scales it.
+TEST(PartialFrameTest, TheStartUpPictureDrawnAgainLooksAsAWholeFrameDrawsIt) {
+    SurfaceRenderer output(333, 222);
+    SdlRenderer& renderer = *output.renderer;
+    const TextureHandle picture = renderer.createTexture(patternedImage(300, 200));
+    const Vertex quad[4] = {{0, 0, 0, 0, {}}, {333, 0, 1, 0, {}}, {333, 222, 1, 1, {}}, {0, 222, 0, 1, {}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    renderer.beginFrame(Color::rgb(0));
+    renderer.drawTriangles(picture, quad, indices);
+    renderer.endFrame();
+    const Image whole = renderer.readPixels();
+    for (int i = 0; i < 2; ++i) {
+        renderer.drawStretched(picture);
+        EXPECT_TRUE(samePixels(renderer.readPixels(), whole));
+    }
+    EXPECT_GT(renderer.keptScaledPixels(), 0);
+    renderer.destroyTexture(picture);
+    EXPECT_EQ(renderer.keptScaledPixels(), 0) << "gone with its picture";
 }

@@ -31,6 +31,19 @@ TEST_F(FrameDriverTest, AStillSceneIsDrawnOnceAndThenCostsNothing) {
     EXPECT_EQ(scene.renders, 1);
 }
 
+TEST_F(FrameDriverTest, ASceneThatKnowsItIsStillStopsFramesRightAfterDrawing) {
+    scene.knowsWhenStill = true;
+    clock->advance(1000.0 / 60);
+    EXPECT_EQ(scene.renders, 1);
+    EXPECT_FALSE(frames.ticking()) << "no frame only to find nothing changed";
+    scene.animateFor = 100;
+    scene.dirty = true;
+    frames.sceneMayHaveChanged();
+    clock->advance(1000);
+    EXPECT_NEAR(scene.renders, 1 + 6, 1) << "an animation still runs its frames";
+    EXPECT_FALSE(frames.ticking());
+}
+
 TEST_F(FrameDriverTest, AnimationRunsAtSixtyFramesPerSecondThenGoesIdle) {
     scene.animateFor = 500;
     clock->advance(1000);
