@@ -4,8 +4,22 @@
 # whole of src/ on its include path, so only this check keeps them apart.
 #   cmake -DSOURCE_DIR=<tree> [-DSTAMP=<file>] -P cmake/CheckLayers.cmake
 # The rules are those of docs/ARCHITECTURE.md: a folder (under src/), "|",
-# and the include prefixes it may not use, separated by commas. The first
-# folder that matches a file wins.
+# and the include prefixes it may not use, separated by commas; a prefix
+# written "!prefix" is allowed even where a forbidden one covers it. The
+# first folder that matches a file wins.
+
+# What the controllers may see of the views: the screens' controls by name,
+# the level buttons, the feedback interfaces, and the tile views that the
+# board controller makes and keeps.
+set(VIEWS_CONTRACT
+  mahjong/view/components/LayoutComponentAccess.h
+  mahjong/view/components/GameScreenNames.h
+  mahjong/view/components/LevelButtonAccess.h
+  mahjong/view/components/MahjongTile.h
+  mahjong/view/feedback/BoardFeedback.h
+  mahjong/view/feedback/ClockFeedback.h)
+list(TRANSFORM VIEWS_CONTRACT PREPEND "!")
+list(JOIN VIEWS_CONTRACT "," VIEWS_CONTRACT)
 
 set(RULES
   # The SDL2 edge: the portable platform and SDL only.
@@ -21,7 +35,10 @@ set(RULES
   "mahjong/board/|mahjong/view/,mahjong/game/,mahjong/driver/,mahjong/controller/domain/,app/,platform/sdl/,SDL"
   # Views know nothing of the controllers or of the game that assembles them.
   "mahjong/view/|mahjong/controller/,mahjong/game/,mahjong/driver/,app/,platform/sdl/,SDL"
-  "mahjong/controller/|mahjong/game/,mahjong/driver/,app/,platform/sdl/,SDL"
+  # The builder assembles the controllers from the views it is given.
+  "mahjong/controller/ioc/|mahjong/game/,mahjong/driver/,app/,platform/sdl/,SDL"
+  # The other controllers see the views only through their contract.
+  "mahjong/controller/|mahjong/view/,${VIEWS_CONTRACT},mahjong/game/,mahjong/driver/,app/,platform/sdl/,SDL"
   "mahjong/model/|mahjong/view/,mahjong/controller/,mahjong/game/,mahjong/board/,app/,platform/sdl/,SDL"
   "mahjong/|app/,platform/sdl/,SDL"
 )
@@ -47,9 +64,26 @@ foreach(file IN LISTS files)
   if(NOT forbidden)
     continue()
   endif()
+  set(excepted "")
+  foreach(prefix IN LISTS forbidden)
+    if(prefix MATCHES "^!(.*)$")
+      list(APPEND excepted "${CMAKE_MATCH_1}")
+      list(REMOVE_ITEM forbidden "${prefix}")
+    endif()
+  endforeach()
   file(STRINGS ${SOURCE_DIR}/src/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" included "${line}")
+    set(allowed FALSE)
+    foreach(prefix IN LISTS excepted)
+      string(FIND "${included}" "${prefix}" at)
+      if(at EQUAL 0)
+        set(allowed TRUE)
+      endif()
+    endforeach()
+    if(allowed)
+      continue()
+    endif()
     foreach(prefix IN LISTS forbidden)
       string(FIND "${included}" "${prefix}" at)
       if(at EQUAL 0)

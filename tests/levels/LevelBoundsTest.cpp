@@ -6,21 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
 
 #include "LevelMeasure.h"
+#include "support/LevelFiles.h"
 
 namespace {
-
-std::vector<std::string> lines(const std::string& file) {
-    std::ifstream in(std::string(MAHJONG_SOURCE_DIR) + "/assets/levels/" + file);
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -32,8 +25,8 @@ double median(std::vector<double> values) {
 
 TEST(LevelBounds, EveryLayoutAndTheMediansOfTheCatalogue) {
     using levels::LevelBounds;
-    const auto layouts = lines("layouts.txt");
-    const auto deals = lines("deals.txt");
+    const auto layouts = test::levelFileLines("layouts.txt");
+    const auto deals = test::levelFileLines("deals.txt");
     ASSERT_EQ(layouts.size(), 400u);
     ASSERT_EQ(deals.size(), 400u);
     levels::MeasureOptions options;

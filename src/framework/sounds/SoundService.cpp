@@ -42,7 +42,7 @@ void SoundService::startPlayingSound(const std::string& soundName, double volume
     // The earlier channel of the same name is replaced, not stopped: it plays
     // on, and only stopSounds() reaches it then.
     _soundChannels[soundName] =
-        platform::audioBackend().play(sound, 0, shouldLoop ? LOOP_REPEATS : 0, volume);
+        platform::AudioSources::getInstance().backend().play(sound, 0, shouldLoop ? LOOP_REPEATS : 0, volume);
 }
 
 void SoundService::soundsArrived() {
@@ -65,7 +65,7 @@ void SoundService::stopSounds() {
     for (auto& [name, channel] : _soundChannels) {
         if (channel) channel->stop();
     }
-    platform::audioBackend().stopAll();
+    platform::AudioSources::getInstance().backend().stopAll();
 }
 
 bool SoundService::isSoundOff() const {

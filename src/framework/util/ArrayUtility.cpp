@@ -18,7 +18,7 @@ std::size_t ArrayUtility::pickIndex(double x, std::size_t n) {
 const ArrayUtility::UniformRandom& ArrayUtility::defaultRandom() {
     // Asks for the current source at every draw, so a source installed later
     // (a seeded one in a test) is the one drawn from.
-    static const UniformRandom source = [] { return platform::currentRandom().next(); };
+    static const UniformRandom source = [] { return platform::TimeSources::getInstance().random().next(); };
     return source;
 }
 

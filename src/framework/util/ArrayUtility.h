@@ -46,7 +46,7 @@ public:
     // [0, 1) is held to the list's bounds instead of reading past them.
     static std::size_t pickIndex(double x, std::size_t n);
 
-    // The platform's current uniform source (platform::currentRandom()).
+    // The platform's current uniform source (platform::TimeSources).
     static const UniformRandom& defaultRandom();
 };
 

@@ -6,7 +6,9 @@
 
 namespace fw {
 
-double DefaultRandomizer::draw() { return _source ? _source->next() : platform::currentRandom().next(); }
+double DefaultRandomizer::draw() {
+    return _source ? _source->next() : platform::TimeSources::getInstance().random().next();
+}
 
 std::int32_t DefaultRandomizer::nextInt() { return static_cast<std::int32_t>(std::floor(draw() * 2147483647.0)); }
 

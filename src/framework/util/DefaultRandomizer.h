@@ -8,7 +8,7 @@
 namespace fw {
 
 // Draws from a uniform source over [0, 1): by default the process's current
-// one (platform::currentRandom()), looked up on every draw so that a test's
+// one (platform::TimeSources), looked up on every draw so that a test's
 // replacement applies.
 class DefaultRandomizer : public Randomizer {
 public:

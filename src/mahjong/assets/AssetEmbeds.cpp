@@ -41,7 +41,7 @@ fw::TextureSource bitmap(Bytes bytes) {
 fw::SoundSource sound(Bytes bytes, Available available) {
     return [bytes, available]() -> std::shared_ptr<const platform::Sound> {
         if (!available()) return nullptr;
-        return platform::audioBackend().decode(bytes());
+        return platform::AudioSources::getInstance().backend().decode(bytes());
     };
 }
 

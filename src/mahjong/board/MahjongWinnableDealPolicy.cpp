@@ -10,7 +10,7 @@ bool MahjongWinnableDealPolicy::accepts(const MahjongBoard& board) {
     // The board stops asking after MAX_REJECTIONS refusals, so a count at the
     // limit means that this deal starts a new run.
     if (_rejections >= MAX_REJECTIONS) _rejections = 0;
-    const std::int64_t now = platform::currentClock().nowMs();
+    const std::int64_t now = platform::TimeSources::getInstance().clock().nowMs();
     if (_rejections == 0) {
         _firstAskedMs = now;
     } else if (now - _firstAskedMs >= TIME_BUDGET_MS) {

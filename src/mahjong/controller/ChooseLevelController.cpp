@@ -1,12 +1,10 @@
 #include "mahjong/controller/ChooseLevelController.h"
 
-#include <stdexcept>
 #include <string>
 
-#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongCommands.h"
 #include "mahjong/model/domain/MahjongProperty.h"
-#include "mahjong/view/components/LevelButtons.h"
+#include "mahjong/view/components/GameScreenNames.h"
 
 namespace mj {
 
@@ -26,9 +24,9 @@ double entryOrZero(const std::vector<T>& values, unsigned i) {
 
 ChooseLevelController::ChooseLevelController(fw::GameEngine& game, MahjongGameController& mahjongGameController,
                                              MahjongGameTimerController& mahjongGameTimerController,
-                                             MahjongModesComponent& mahjongModesComponent,
-                                             MahjongLevelsComponent& mahjongLevelsComponent,
-                                             MahjongMainComponent& mahjongMainComponent)
+                                             LayoutComponentAccess& mahjongModesComponent,
+                                             LayoutComponentAccess& mahjongLevelsComponent,
+                                             LayoutComponentAccess& mahjongMainComponent)
     : _game(game),
       _mahjongGameController(mahjongGameController),
       _mahjongGameTimerController(mahjongGameTimerController),
@@ -71,19 +69,17 @@ void ChooseLevelController::getLevel(int pageIndex) {
     const auto fullStar = _mahjongLevelsComponent.texture(FULL_STAR_TEXTURE);
     const auto lockedFace = _mahjongLevelsComponent.texture(LEVEL_BUTTON_LOCKED_TEXTURE);
     for (unsigned slot = 0; slot < LevelPageData::LEVELS_PER_PAGE; ++slot) {
-        const std::string name = levelButtonName(slot);
-        auto button = _mahjongLevelsComponent.component<LevelButtons>(name);
-        if (!button) throw std::out_of_range("No level button named " + name);
-        button->setTextures(face, emptyStar, fullStar, lockedFace);
+        LevelButtonAccess& button = _mahjongLevelsComponent.levelButton(levelButtonName(slot));
+        button.setTextures(face, emptyStar, fullStar, lockedFace);
         if (slot < page.levelIndexes.size()) {
-            button->setLevel(page.levelIndexes[slot] + 1);
-            button->setReward(entryOrZero(page.levelRewards, slot));
-            button->setRecord(entryOrZero(page.levelRecords, slot));
-            button->setLocked(false);
+            button.setLevel(page.levelIndexes[slot] + 1);
+            button.setReward(entryOrZero(page.levelRewards, slot));
+            button.setRecord(entryOrZero(page.levelRecords, slot));
+            button.setLocked(false);
         } else {
-            button->setReward(0);
-            button->setRecord(0);
-            button->setLocked(true);
+            button.setReward(0);
+            button.setRecord(0);
+            button.setLocked(true);
         }
     }
 }

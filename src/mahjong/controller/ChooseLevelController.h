@@ -10,9 +10,7 @@
 #include "mahjong/controller/MahjongGameController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
 #include "mahjong/model/domain/LevelPageData.h"
-#include "mahjong/view/components/MahjongLevelsComponent.h"
-#include "mahjong/view/components/MahjongMainComponent.h"
-#include "mahjong/view/components/MahjongModesComponent.h"
+#include "mahjong/view/components/LayoutComponentAccess.h"
 
 namespace mj {
 
@@ -28,8 +26,8 @@ public:
 
     ChooseLevelController(fw::GameEngine& game, MahjongGameController& mahjongGameController,
                           MahjongGameTimerController& mahjongGameTimerController,
-                          MahjongModesComponent& mahjongModesComponent, MahjongLevelsComponent& mahjongLevelsComponent,
-                          MahjongMainComponent& mahjongMainComponent);
+                          LayoutComponentAccess& mahjongModesComponent, LayoutComponentAccess& mahjongLevelsComponent,
+                          LayoutComponentAccess& mahjongMainComponent);
 
     void registerListenerForGuessClick();
 
@@ -50,9 +48,9 @@ private:
     fw::GameEngine& _game;
     MahjongGameController& _mahjongGameController;
     MahjongGameTimerController& _mahjongGameTimerController;
-    MahjongModesComponent& _mahjongModesComponent;
-    MahjongLevelsComponent& _mahjongLevelsComponent;
-    MahjongMainComponent& _mahjongMainComponent;
+    LayoutComponentAccess& _mahjongModesComponent;
+    LayoutComponentAccess& _mahjongLevelsComponent;
+    LayoutComponentAccess& _mahjongMainComponent;
     std::optional<LevelPageData> _levelPageData;
 };
 

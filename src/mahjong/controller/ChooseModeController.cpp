@@ -6,8 +6,8 @@
 namespace mj {
 
 ChooseModeController::ChooseModeController(fw::GameEngine& game, ChooseLevelController& chooseLevelController,
-                                           MahjongModesComponent& mahjongModesComponent,
-                                           MahjongLevelsComponent& mahjongLevelsComponent,
+                                           LayoutComponentAccess& mahjongModesComponent,
+                                           LayoutComponentAccess& mahjongLevelsComponent,
                                            WinnableDealsStore& winnableDeals)
     : _game(game),
       _chooseLevelController(chooseLevelController),

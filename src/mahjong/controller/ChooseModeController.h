@@ -9,15 +9,14 @@
 #include "framework/engine/GameEngine.h"
 #include "mahjong/controller/ChooseLevelController.h"
 #include "mahjong/model/store/WinnableDealsStore.h"
-#include "mahjong/view/components/MahjongLevelsComponent.h"
-#include "mahjong/view/components/MahjongModesComponent.h"
+#include "mahjong/view/components/LayoutComponentAccess.h"
 
 namespace mj {
 
 class ChooseModeController {
 public:
     ChooseModeController(fw::GameEngine& game, ChooseLevelController& chooseLevelController,
-                         MahjongModesComponent& mahjongModesComponent, MahjongLevelsComponent& mahjongLevelsComponent,
+                         LayoutComponentAccess& mahjongModesComponent, LayoutComponentAccess& mahjongLevelsComponent,
                          WinnableDealsStore& winnableDeals);
 
     static constexpr const char* WINNABLE_DEALS_ON_BUTTON = "winnableDealsOnButton";
@@ -33,8 +32,8 @@ public:
 private:
     fw::GameEngine& _game;
     ChooseLevelController& _chooseLevelController;
-    MahjongModesComponent& _mahjongModesComponent;
-    MahjongLevelsComponent& _mahjongLevelsComponent;
+    LayoutComponentAccess& _mahjongModesComponent;
+    LayoutComponentAccess& _mahjongLevelsComponent;
     WinnableDealsStore& _winnableDeals;
 };
 

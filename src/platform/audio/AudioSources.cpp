@@ -4,20 +4,18 @@
 
 namespace platform {
 
-namespace {
-std::shared_ptr<AudioBackend>& current() {
-    static std::shared_ptr<AudioBackend> backend = std::make_shared<SilentAudio>();
-    return backend;
-}
-}  // namespace
+AudioSources::AudioSources() : _backend(std::make_shared<SilentAudio>()) {}
 
-AudioBackend& audioBackend() { return *current(); }
-std::shared_ptr<AudioBackend> currentAudioBackend() { return current(); }
-
-ScopedAudioBackend::ScopedAudioBackend(std::shared_ptr<AudioBackend> backend) : _previous(current()) {
-    if (backend) current() = std::move(backend);
+AudioSources& AudioSources::getInstance() {
+    static AudioSources sources;
+    return sources;
 }
 
-ScopedAudioBackend::~ScopedAudioBackend() { current() = std::move(_previous); }
+ScopedAudioBackend::ScopedAudioBackend(std::shared_ptr<AudioBackend> backend)
+    : _previous(AudioSources::getInstance()._backend) {
+    if (backend) AudioSources::getInstance()._backend = std::move(backend);
+}
+
+ScopedAudioBackend::~ScopedAudioBackend() { AudioSources::getInstance()._backend = std::move(_previous); }
 
 }  // namespace platform

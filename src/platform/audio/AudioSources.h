@@ -8,8 +8,19 @@
 
 namespace platform {
 
-AudioBackend& audioBackend();
-std::shared_ptr<AudioBackend> currentAudioBackend();
+class AudioSources {
+public:
+    // The backend in use now; a ScopedAudioBackend swaps it.
+    static AudioSources& getInstance();
+
+    AudioBackend& backend() const { return *_backend; }
+
+private:
+    friend class ScopedAudioBackend;
+    AudioSources();
+
+    std::shared_ptr<AudioBackend> _backend;
+};
 
 class ScopedAudioBackend {
 public:

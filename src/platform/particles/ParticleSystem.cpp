@@ -52,7 +52,7 @@ void ParticleSystem::setEmitterPosition(double x, double y) {
 
 double ParticleSystem::spread(double value, double variance) const {
     if (variance == 0) return value;
-    return value + variance * ((_random ? _random->next() : currentRandom().next()) * 2 - 1);
+    return value + variance * ((_random ? _random->next() : TimeSources::getInstance().random().next()) * 2 - 1);
 }
 
 void ParticleSystem::spawn() {

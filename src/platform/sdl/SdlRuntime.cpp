@@ -97,7 +97,7 @@ SdlRuntime::SdlVideo::SdlVideo() {
 SdlRuntime::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
 SdlRuntime::SdlRuntime(SdlRuntimeOptions options)
-    : _timers(systemTimerQueue()),
+    : _timers(TimeSources::systemTimerQueue()),
       _notifications([this] {
           SDL_Event wake{};
           wake.type = _wakeEvent;

@@ -7,15 +7,15 @@
 
 namespace platform {
 
-namespace {
-TimeSources& current() {
-    static TimeSources sources{std::make_shared<SystemClock>(), systemTimerQueue(),
-                               std::make_shared<SystemRandom>()};
+TimeSources::TimeSources()
+    : _clock(std::make_shared<SystemClock>()), _timers(systemTimerQueue()), _random(std::make_shared<SystemRandom>()) {}
+
+TimeSources& TimeSources::getInstance() {
+    static TimeSources sources;
     return sources;
 }
-}  // namespace
 
-std::shared_ptr<TimerQueue> systemTimerQueue() {
+std::shared_ptr<TimerQueue> TimeSources::systemTimerQueue() {
     static auto queue = std::make_shared<TimerQueue>([] {
         using namespace std::chrono;
         static const auto start = steady_clock::now();
@@ -24,18 +24,22 @@ std::shared_ptr<TimerQueue> systemTimerQueue() {
     return queue;
 }
 
-Clock& currentClock() { return *current().clock; }
-TimerService& timerService() { return *current().timers; }
-std::shared_ptr<TimerService> currentTimerService() { return current().timers; }
-RandomSource& currentRandom() { return *current().random; }
-
-ScopedTimeSources::ScopedTimeSources(TimeSources replacement) : _previous(current()) {
-    TimeSources& c = current();
-    if (replacement.clock) c.clock = std::move(replacement.clock);
-    if (replacement.timers) c.timers = std::move(replacement.timers);
-    if (replacement.random) c.random = std::move(replacement.random);
+ScopedTimeSources::ScopedTimeSources(std::shared_ptr<Clock> clock, std::shared_ptr<TimerService> timers,
+                                     std::shared_ptr<RandomSource> random) {
+    TimeSources& sources = TimeSources::getInstance();
+    _clock = sources._clock;
+    _timers = sources._timers;
+    _random = sources._random;
+    if (clock) sources._clock = std::move(clock);
+    if (timers) sources._timers = std::move(timers);
+    if (random) sources._random = std::move(random);
 }
 
-ScopedTimeSources::~ScopedTimeSources() { current() = std::move(_previous); }
+ScopedTimeSources::~ScopedTimeSources() {
+    TimeSources& sources = TimeSources::getInstance();
+    sources._clock = std::move(_clock);
+    sources._timers = std::move(_timers);
+    sources._random = std::move(_random);
+}
 
 }  // namespace platform

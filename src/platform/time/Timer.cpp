@@ -7,7 +7,7 @@
 namespace platform {
 
 Timer::Timer(double delayMs, std::function<void()> onTick)
-    : Timer(currentTimerService(), delayMs, std::move(onTick)) {}
+    : Timer(TimeSources::getInstance().sharedTimers(), delayMs, std::move(onTick)) {}
 
 Timer::Timer(std::shared_ptr<TimerService> service, double delayMs, std::function<void()> onTick)
     : _service(service), _id(service->createTimer(delayMs, std::move(onTick))) {}

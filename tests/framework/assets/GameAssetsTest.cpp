@@ -75,7 +75,7 @@ public:
 protected:
     static std::shared_ptr<const platform::Sound> decode(std::uint8_t byte) {
         const std::uint8_t bytes[] = {byte};
-        return platform::audioBackend().decode(bytes);
+        return platform::AudioSources::getInstance().backend().decode(bytes);
     }
     static fw::TextureSource counted(std::shared_ptr<int> counter, int w, int h) {
         return [counter, w, h] {

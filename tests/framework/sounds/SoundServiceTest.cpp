@@ -39,7 +39,7 @@ public:
 
 private:
     static std::shared_ptr<const platform::Sound> decode(const std::string& text) {
-        return platform::audioBackend().decode(
+        return platform::AudioSources::getInstance().backend().decode(
             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     }
 };

@@ -63,11 +63,11 @@ TEST(ArrayUtility, DefaultSourceIsThePlatformsCurrentOne) {
     for (int i = 0; i < 50; ++i) list[static_cast<std::size_t>(i)] = i;
     std::vector<int> first, second;
     {
-        platform::ScopedTimeSources use(platform::TimeSources{{}, {}, std::make_shared<platform::SystemRandom>(7)});
+        platform::ScopedTimeSources use(nullptr, nullptr, std::make_shared<platform::SystemRandom>(7));
         first = ArrayUtility::shuffle(list);
     }
     {
-        platform::ScopedTimeSources use(platform::TimeSources{{}, {}, std::make_shared<platform::SystemRandom>(7)});
+        platform::ScopedTimeSources use(nullptr, nullptr, std::make_shared<platform::SystemRandom>(7));
         second = ArrayUtility::shuffle(list);
     }
     EXPECT_EQ(first, second);  // replayed from the seed

@@ -3,21 +3,14 @@
 // at least two free tiles, and reaches a first move by re-dealing.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
 
 #include "mahjong/board/DrawnBoard.h"
+#include "support/LevelFiles.h"
 
 namespace {
-
-std::vector<std::string> lines(const std::string& file) {
-    std::ifstream in(std::string(MAHJONG_SOURCE_DIR) + "/assets/levels/" + file);
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
 
 struct Deal {
     int total = 0;
@@ -62,8 +55,8 @@ void expectWholeFootprints(const mj::MahjongLayoutDetail& grid) {
 }  // namespace
 
 TEST(MahjongLevelLayouts, EveryLayoutPlaysUnderTheBoardRules) {
-    const auto layouts = lines("layouts.txt");
-    const auto deals = lines("deals.txt");
+    const auto layouts = test::levelFileLines("layouts.txt");
+    const auto deals = test::levelFileLines("deals.txt");
     ASSERT_EQ(layouts.size(), 400u);
     ASSERT_EQ(deals.size(), 400u);
     std::mt19937 rng(2024);

@@ -3,7 +3,6 @@
 // try every order its verdict is checked against a search of its own.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
@@ -12,6 +11,7 @@
 #include "mahjong/board/DrawnBoard.h"
 #include "mahjong/controller/helper/MahjongSolver.h"
 #include "mahjong/controller/helper/MahjongTileGraph.h"
+#include "support/LevelFiles.h"
 
 using mj::MahjongLayoutDetail;
 using mj::MahjongSolver;
@@ -148,13 +148,13 @@ TEST(MahjongSolver, GivesUpAtThePositionLimit) {
 }
 
 TEST(MahjongSolver, ClearingsOfCatalogueDealsReplayUnderTheRules) {
-    std::ifstream layouts(std::string(MAHJONG_SOURCE_DIR) + "/assets/levels/layouts.txt");
+    const auto layouts = test::levelFileLines("layouts.txt");
     const mj::MahjongBoardHelper helper;
     const MahjongSolver solver;
     const auto random = seeded(7);
-    int n = 0, cleared = 0;
-    for (std::string line; std::getline(layouts, line); ++n) {
-        if (n % 25 != 0) continue;
+    int cleared = 0;
+    for (std::size_t n = 0; n < layouts.size(); n += 25) {
+        const std::string& line = layouts[n];
         SCOPED_TRACE(testing::Message() << "layout " << n + 1);
         const auto layout = MahjongLayoutDetail::parse(line);
         int anchors = 0;

@@ -1,20 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 
 #include "mahjong/board/DrawnBoard.h"
 #include "mahjong/controller/helper/MahjongTileGraph.h"
+#include "support/LevelFiles.h"
 
 using mj::MahjongLayoutDetail;
 using mj::MahjongTileGraph;
 
 TEST(MahjongTileGraph, FreeTilesAreTheBoardsEnabledTilesOnEveryLayout) {
-    std::ifstream layouts(std::string(MAHJONG_SOURCE_DIR) + "/assets/levels/layouts.txt");
-    int n = 0;
-    for (std::string line; std::getline(layouts, line); ++n) {
+    const auto layouts = test::levelFileLines("layouts.txt");
+    for (std::size_t n = 0; n < layouts.size(); ++n) {
         SCOPED_TRACE(testing::Message() << "layout " << n + 1);
-        mj::MahjongBoard board = test::built(MahjongLayoutDetail::parse(line));
+        mj::MahjongBoard board = test::built(MahjongLayoutDetail::parse(layouts[n]));
         const MahjongTileGraph graph(board.layoutDetail());
         ASSERT_EQ(graph.size(), static_cast<int>(board.tiles().size()));
         auto onBoard = graph.all();
@@ -32,7 +31,7 @@ TEST(MahjongTileGraph, FreeTilesAreTheBoardsEnabledTilesOnEveryLayout) {
             }
         }
     }
-    EXPECT_EQ(n, 400);
+    EXPECT_EQ(layouts.size(), 400u);
 }
 
 TEST(MahjongTileGraph, MatchClassesFollowTheMatchingRule) {

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "RunningGame.h"
 #include "framework/view/component/ButtonWithScalableBackground.h"
 #include "mahjong/model/domain/MahjongStars.h"
 #include "mahjong/view/components/LevelButtons.h"
+#include "support/FailsWith.h"
 
 namespace {
 
@@ -91,6 +93,18 @@ TEST(LevelChoice, TheLastPageLocksTheSlotsBeyondTheCatalogue) {
     game.run("tap previousPageButton");
     EXPECT_FALSE(levels.component<mj::LevelButtons>("levelButton5")->locked());
     EXPECT_EQ(game.text("levelButton6/levelNumber"), "396");
+}
+
+TEST(LevelChoice, TheControllersReachLevelButtonsByNameAndNothingElseAsOne) {
+    RunningGame game;
+    game.run("tap normalModeButton");
+    auto& levels = game.views().mahjongLevelsComponent();
+    mj::LayoutComponentAccess& access = levels;
+    const mj::LevelButtonAccess* third = levels.component<mj::LevelButtons>("levelButton3").get();
+    EXPECT_EQ(&access.levelButton("levelButton3"), third);
+    EXPECT_TRUE(test::failsWith<std::invalid_argument>([&] { access.levelButton("nextPageButton"); },
+                                                       "nextPageButton is not a level button"));
+    EXPECT_THROW(access.levelButton("levelButton7"), std::out_of_range);
 }
 
 TEST(LevelChoice, ARecordedLevelShowsItsStarsAndBestTime) {

@@ -4,13 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "mahjong/model/Footprints.h"
 #include "mahjong/model/MahjongLevels.h"
+#include "support/LevelFiles.h"
 
 namespace {
 
@@ -30,10 +30,7 @@ std::vector<int> failing(Check check) {
 }  // namespace
 
 TEST(Layouts, TheCommittedFileHoldsExactlyTheBuiltLayouts) {
-    std::ifstream in(std::string(MAHJONG_SOURCE_DIR) + "/assets/levels/layouts.txt", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto lines = test::levelFileLines("layouts.txt");
     ASSERT_EQ(lines.size(), 400u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i], MahjongLevels::catalogue()[i].levelDetail) << "layout " << i + 1;

@@ -95,7 +95,7 @@ TEST(ParticleSystemTest, ParticlesFlyAtTheirSpeedAndFallWithGravity) {
 
 TEST(ParticleSystemTest, VariancesSpreadAroundTheValue) {
     auto random = std::make_shared<Fixed>(0.75);
-    ScopedTimeSources use(TimeSources{nullptr, nullptr, random});
+    ScopedTimeSources use(nullptr, nullptr, random);
     ParticleSystem s(parse(R"(emissionRate="1" lifespan="4" lifespanVariance="2" speed="0" sourceVarianceX="10")"),
                      test::solidTexture(8, 8));
     s.start(1);
@@ -172,7 +172,7 @@ TEST(ParticleSystemTest, AnOwnRandomSourceLeavesTheProcesssSequenceAlone) {
         }
     };
     auto process = std::make_shared<Counting>();
-    ScopedTimeSources use(TimeSources{nullptr, nullptr, process});
+    ScopedTimeSources use(nullptr, nullptr, process);
     ParticleSystem s(parse(R"(emissionRate="1" lifespan="4" lifespanVariance="2" speed="0" sourceVarianceX="10")"),
                      test::solidTexture(8, 8));
     s.setRandomSource(std::make_shared<Fixed>(0.75));

@@ -359,11 +359,11 @@ TEST_F(HeadlessTest, AScreenshotThatCannotBeWrittenFails) {
 }
 
 TEST_F(HeadlessTest, InstallsItsVirtualClockAndDummyAudio) {
-    EXPECT_EQ(&platform::currentClock(), &runtime.clock());
-    EXPECT_EQ(&platform::audioBackend(), &runtime.audio());
-    auto start = platform::currentClock().nowMs();
+    EXPECT_EQ(&platform::TimeSources::getInstance().clock(), &runtime.clock());
+    EXPECT_EQ(&platform::AudioSources::getInstance().backend(), &runtime.audio());
+    auto start = platform::TimeSources::getInstance().clock().nowMs();
     runtime.advance(1500);
-    EXPECT_EQ(platform::currentClock().nowMs(), start + 1500);
+    EXPECT_EQ(platform::TimeSources::getInstance().clock().nowMs(), start + 1500);
     EXPECT_EQ(runtime.stageWidth(), 320);
     EXPECT_EQ(runtime.contentScaleFactor(), 1);
 }

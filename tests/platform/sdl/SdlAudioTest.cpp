@@ -158,7 +158,7 @@ TEST(SdlAudioOpenTest, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
 TEST(SdlAudioOpenTest, OpeningNeverFailsAndCanBeInstalled) {
     auto backend = platform::SdlAudio::open();
     platform::ScopedAudioBackend installed(backend);
-    EXPECT_EQ(&platform::audioBackend(), backend.get());
+    EXPECT_EQ(&platform::AudioSources::getInstance().backend(), backend.get());
     EXPECT_THROW(platform::SdlAudio second, std::logic_error);  // the mixer is process-wide
 }
 

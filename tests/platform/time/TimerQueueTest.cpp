@@ -58,7 +58,7 @@ TEST(SystemTimeTest, RealSourcesAreSane) {
         EXPECT_GE(x, 0.0);
         EXPECT_LT(x, 1.0);
     }
-    EXPECT_EQ(&platform::timerService(), platform::systemTimerQueue().get());
+    EXPECT_EQ(&platform::TimeSources::getInstance().timers(), platform::TimeSources::systemTimerQueue().get());
 }
 
 }  // namespace

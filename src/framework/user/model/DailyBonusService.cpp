@@ -49,7 +49,7 @@ void DailyBonusService::stop() {
 }
 
 void DailyBonusService::check() {
-    const platform::Clock& clock = platform::currentClock();
+    const platform::Clock& clock = platform::TimeSources::getInstance().clock();
     const int storedIndex = static_cast<int>(storedWhole(*_storage, NUMBER_OF_DAYS_IN_ROW, STREAK_DAYS - 1));
     const int storedWeekday = static_cast<int>(storedWhole(*_storage, DAY_OF_LAST_DAILY_BONUS, STREAK_DAYS - 1));
     const int today = clock.localWeekday();
@@ -89,7 +89,7 @@ void DailyBonusService::creditDailyBonus(int storedIndex, int storedWeekday, int
 
 void DailyBonusService::collect4HourlyBonus(const BigDecimal& level) {
     requireInit();
-    const std::int64_t now = platform::currentClock().nowMs();
+    const std::int64_t now = platform::TimeSources::getInstance().clock().nowMs();
     const auto lastCollection =
         static_cast<double>(storedWhole(*_storage, TIME_OF_LAST_4_HOURLY_BONUS, StoredNumber::MAX_EXACT));
     if (!(static_cast<double>(now) - lastCollection > static_cast<double>(FOUR_HOURLY_TOP_UP_INTERVAL))) return;

@@ -24,7 +24,7 @@ namespace fw {
 // until the next four-hourly bonus. Only the weekday of the last daily
 // credit is stored, not its date, so a week's gap looks like no gap at all.
 //
-// Time and weekday come from the platform clock (platform::currentClock()),
+// Time and weekday come from the platform clock (platform::TimeSources),
 // the ticks from the timer service current at init.
 class DailyBonusService : public Singleton<DailyBonusService> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
-// What the board, clock, button-bar and help controllers do with a screen
-// component: reach its named objects by name, listen to taps by control name,
-// and, on the popups layer, open and close popups through its queue.
+// What the controllers do with a screen component: show or hide it, reach
+// its named objects by name, listen to taps by control name, and, on the
+// popups layer, open and close popups through its queue.
 //
 // Controllers only ever name controls; which display object stands behind a
 // name is the component's business. Keeping the controllers on this narrow
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "mahjong/view/components/LevelButtonAccess.h"
 #include "platform/display/Container.h"
 #include "platform/display/Texture.h"
 
@@ -22,6 +23,9 @@ public:
     using Listener = std::function<void()>;
 
     virtual ~LayoutComponentAccess() = default;
+
+    // The component's own visibility: which screen is shown.
+    virtual void setVisible(bool visible) = 0;
 
     // Whether the registry holds an object under the name (a popup's parts
     // are there only once the popup has been built).
@@ -41,6 +45,8 @@ public:
     // A container of the component (the board): the controller fills it
     // with views of its own.
     virtual platform::Container& container(std::string_view name) = 0;
+    // A level button of the level screen.
+    virtual LevelButtonAccess& levelButton(std::string_view name) = 0;
     // A texture of the component's atlas; fails with
     // "Cannot find texture with name " + name when the atlas has none.
     virtual std::shared_ptr<const platform::Texture> texture(std::string_view name) const = 0;

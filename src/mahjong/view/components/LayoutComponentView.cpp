@@ -24,6 +24,12 @@ platform::Container& LayoutComponentView::container(std::string_view name) {
     return *found;
 }
 
+LevelButtonAccess& LayoutComponentView::levelButton(std::string_view name) {
+    auto* found = dynamic_cast<LevelButtonAccess*>(&object(name));
+    if (!found) throw std::invalid_argument(std::string(name) + " is not a level button");
+    return *found;
+}
+
 std::shared_ptr<const platform::Texture> LayoutComponentView::texture(std::string_view name) const {
     fw::GameAssets* assets = _component.gameAssets();
     auto found = assets ? assets->getAtlasTexture(_component.textureAtlasName(), std::string(name)) : nullptr;

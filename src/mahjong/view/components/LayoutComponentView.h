@@ -12,6 +12,7 @@ public:
     // The component must outlive the view.
     explicit LayoutComponentView(fw::BaseLayoutComponent& component) : _component(component) {}
 
+    void setVisible(bool visible) override { _component.setVisible(visible); }
     bool hasComponent(std::string_view name) const override { return _component.component(name) != nullptr; }
     bool isVisible(std::string_view name) const override { return object(name).visible(); }
     void setVisible(std::string_view name, bool visible) override { object(name).setVisible(visible); }
@@ -22,6 +23,7 @@ public:
         _component.updateTexture(imageName, textureName);
     }
     platform::Container& container(std::string_view name) override;
+    LevelButtonAccess& levelButton(std::string_view name) override;
     std::shared_ptr<const platform::Texture> texture(std::string_view name) const override;
     void registerClickListener(const std::string& name, Listener listener) override {
         _component.registerClickListener(name, fw::BaseLayoutComponent::ClickListener(std::move(listener)));

@@ -4,11 +4,10 @@
 // mode's catalogue is locked: it shows the locked face without a number and
 // ignores touches. The layout document places six of them as sprites of
 // the class "LevelButtons"; the level screen routes their taps by name.
-//
-// The setters need the children, which the first setTextures call makes.
 
 #include <memory>
 
+#include "mahjong/view/components/LevelButtonAccess.h"
 #include "platform/display/Container.h"
 #include "platform/display/Picture.h"
 #include "platform/display/TextField.h"
@@ -16,28 +15,23 @@
 
 namespace mj {
 
-class LevelButtons : public platform::Container {
+class LevelButtons : public platform::Container, public LevelButtonAccess {
 public:
-    using TexturePtr = std::shared_ptr<const platform::Texture>;
-
     static constexpr const char* FONT = "StickRice";
     static constexpr std::uint32_t TEXT_COLOR = 0xF3D99A;
 
     // Starts listening to touches.
     LevelButtons();
 
-    void setTextures(TexturePtr texture, TexturePtr emptyStar, TexturePtr fullStar, TexturePtr lockedTexture);
+    void setTextures(TexturePtr texture, TexturePtr emptyStar, TexturePtr fullStar, TexturePtr lockedTexture) override;
 
-    // The level number shown, from 1.
-    void setLevel(double level);
+    void setLevel(double level) override;
     double level() const { return _level; }
-    void setLocked(bool locked);
+    void setLocked(bool locked) override;
     bool locked() const { return _locked; }
-    // Stars 1 to 3; -1 or 0 shows none; any other value leaves the stars as they are.
-    void setReward(double reward);
+    void setReward(double reward) override;
     double reward() const { return _reward; }
-    // Best time in seconds; 0 or less shows no best-time line.
-    void setRecord(double record);
+    void setRecord(double record) override;
     double record() const { return _record; }
 
     // The children, for whoever checks what the button shows.

@@ -32,11 +32,10 @@ public:
     // control's name, if the component routes that kind of control.
     void onClick(platform::Event& event);
 
-    // Both bases know these names. The component's own visibility and place
-    // (which screen is shown) stand beside those of its named objects; the
-    // registry is reached by name or as a whole; listeners and popups go
-    // through the controllers' view of the component.
-    using platform::DisplayObject::setVisible;
+    // Both bases know these names. The component's own place stands beside
+    // those of its named objects; the registry is reached by name or as a
+    // whole; visibility, listeners and popups go through the controllers'
+    // view of the component, which shows or hides the component itself too.
     using LayoutComponentView::setVisible;
     using platform::DisplayObject::x;
     using LayoutComponentView::x;
