@@ -15,7 +15,8 @@ set(web_library_functions ${CMAKE_BINARY_DIR}/web-library-functions.txt)
 file(WRITE ${web_library_functions} "[\"$autoResumeAudioContext\",\"$dynCall\"]")
 
 # The names of the files the page fetches for the program (cmake/Embed.cmake),
-# and of those among them that are pictures for the browser to decode.
+# of those among them that are pictures for the browser to decode, and of
+# those it brings after start-up.
 set(web_assets_list ${CMAKE_BINARY_DIR}/web-assets.js)
 function(web_js_array out)
   list(TRANSFORM ARGN PREPEND "\"")
@@ -25,13 +26,15 @@ function(web_js_array out)
 endfunction()
 web_js_array(web_fetched ${MAHJONG_FETCHED_FILES})
 web_js_array(web_pictures ${MAHJONG_FETCHED_PICTURES})
-file(WRITE ${web_assets_list} "Module.mahjongAssets = ${web_fetched};\nModule.mahjongPictures = ${web_pictures};\n")
+web_js_array(web_late ${MAHJONG_LATE_FILES})
+file(WRITE ${web_assets_list} "Module.mahjongAssets = ${web_fetched};\nModule.mahjongPictures = ${web_pictures};\n"
+  "Module.mahjongLateAssets = ${web_late};\n")
 
 target_link_options(mahjong PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_mahjong_wake,_mahjong_driver
+  -sEXPORTED_FUNCTIONS=_main,_mahjong_wake,_mahjong_driver,_mahjong_files_arrived
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_library_functions}"
   -lidbfs.js

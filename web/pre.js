@@ -1,7 +1,9 @@
 // Runs inside the program's JavaScript before main. The data folder lives in
 // the browser's IndexedDB: it is read in before the game starts, and written
 // back after every store write; a write is kept only once that sync is done.
-// The asset files that do not sit inside the program are put in /assets.
+// The asset files that do not sit inside the program are put in /assets:
+// before main, but for those start-up does without (the music), which come
+// when the page asks (Module.mahjongFetchLate).
 (function () {
   var DATA = '/mahjong-data';
   var syncing = false;
@@ -60,7 +62,10 @@
   var leftOut = Module.mahjongLeftOut || [];
   var early = Module.mahjongEarly || {};
   var pictures = Module.mahjongPictures || [];
-  var wanted = (Module.mahjongAssets || []).filter(function (name) { return leftOut.indexOf(name) < 0; });
+  var late = Module.mahjongLateAssets || [];
+  var wanted = (Module.mahjongAssets || []).filter(function (name) {
+    return leftOut.indexOf(name) < 0 && late.indexOf(name) < 0;
+  });
   function isPicture(name) { return pictures.indexOf(name) >= 0; }
 
   function body(name) {
@@ -91,6 +96,23 @@
                                 : files[name].body.then(function (b) { return new Uint8Array(b); });
     return bytes.then(function (b) { return {name: name, bytes: b}; });
   });
+
+  // The files start-up did without, once: into /assets, then the program
+  // takes them (the music starts if it is due). A file that does not come
+  // leaves the game without it.
+  var lateIn = null;
+  Module.mahjongFetchLate = function () {
+    if (!lateIn) {
+      lateIn = Promise.all(late.map(function (name) {
+        return body(name).then(function (b) {
+          FS.writeFile('/assets/' + name, new Uint8Array(b), {canOwn: true});
+        }, function (error) {
+          console.warn('mahjong: ' + error.message + '; the game goes on without it');
+        });
+      })).then(function () { Module._mahjong_files_arrived(); });
+    }
+    return lateIn;
+  };
 
   // The program streams in (so the browser keeps its compiled code for the
   // next visit) after the pictures.

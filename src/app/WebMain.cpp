@@ -14,8 +14,11 @@
 #include <string>
 
 #include "app/WebHost.h"
+#include "framework/container/GamePlatform.h"
+#include "framework/sounds/SoundService.h"
 #include "mahjong/MahjongApplication.h"
 #include "mahjong/driver/ScriptDriver.h"
+#include "mahjong/game/ioc/MahjongGame.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/games/DesktopGamesServices.h"
 #include "platform/sdl/SdlRuntime.h"
@@ -53,6 +56,26 @@ std::unique_ptr<WebGame>& game() {
 
 bool onAnimationFrames = true;
 
+// The page brings what start-up does without (the music) once the game's
+// first screen is drawn, so that nothing of it shares the network or the
+// main thread with the start.
+EM_JS(void, reportFirstScreen, (), {
+    if (Module.mahjongFirstScreen) Module.mahjongFirstScreen();
+});
+
+std::optional<int> framesAtStart;
+bool firstScreenReported = false;
+
+void reportFirstScreenOnceDrawn(const WebGame& web) {
+    if (firstScreenReported) return;
+    if (!framesAtStart) {
+        if (web.application.state() == fw::Application::State::Running) framesAtStart = web.runtime.framesRendered();
+    } else if (web.runtime.framesRendered() > *framesAtStart) {
+        firstScreenReported = true;
+        reportFirstScreen();
+    }
+}
+
 // The page shows why the game stopped (nothing for a plain quit).
 EM_JS(void, reportEnd, (const char* reason), {
     if (Module.mahjongEnded) Module.mahjongEnded(UTF8ToString(reason));
@@ -80,6 +103,7 @@ void end(const char* reason) {
 void pass(void*) {
     try {
         if (!game()->runtime.runOnce()) return end("");
+        reportFirstScreenOnceDrawn(*game());
         scheduleNextPass(game()->runtime);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mahjong: %s\n", e.what());
@@ -96,6 +120,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mahjong_wake() {
     emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     // Resuming drops the pass the nap had booked and books the next frame.
     emscripten_resume_main_loop();
+}
+
+// Called by the page when it has put files into /assets after start-up.
+extern "C" EMSCRIPTEN_KEEPALIVE void mahjong_files_arrived() {
+    WebGame* web = game().get();
+    // Before the game is assembled its registry finds the files itself.
+    if (!web || !web->application.game()) return;
+    try {
+        web->application.game()->game().gamePlatform().soundService().soundsArrived();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mahjong: %s\n", e.what());
+        end(e.what());
+    }
 }
 
 // One line of the script driver's protocol, for the browser test: the answer

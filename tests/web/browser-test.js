@@ -1,10 +1,10 @@
 // The web build in headless Chromium as a landscape phone with touch at
-// devicePixelRatio 3, which takes the 2x atlas alone: mode -> level -> the
-// tutorial -> a matching pair, two
-// tiles gone, the level played to its end, a reload, and the record and the
-// first-game flag still there. Taps are real
-// touches at the points the game's own driver names. Any page error, abort
-// or console error fails the run.
+// devicePixelRatio 3, which takes the 2x atlas alone: the music fetched
+// after the first screen and playing, mode -> level -> the tutorial -> a
+// matching pair, two tiles gone, the level played to its end, a reload, and
+// the record and the first-game flag still there. Taps are real touches at
+// the points the game's own driver names. Any page error, abort or console
+// error fails the run.
 //
 //   node browser-test.js URL SCREENSHOT_DIR
 'use strict';
@@ -114,6 +114,16 @@ async function main() {
     }));
     if (atlas.fetched.join() !== '/assets/GameAtlasTexture2x' || !atlas.widths.includes(4096)) {
       fail('the page did not take the 2x atlas alone: ' + JSON.stringify(atlas));
+    }
+    // The music comes after the first screen is drawn, and plays once in.
+    await until(page, 'state', (s) => s.music, 'the music to play after it came');
+    const music = await page.evaluate(() => ({
+      firstScreen: performance.getEntriesByName('mahjong-first-screen').map((e) => e.startTime),
+      fetched: performance.getEntriesByType('resource').filter((e) => e.name.endsWith('/assets/GameMusicSound'))
+        .map((e) => e.startTime),
+    }));
+    if (music.firstScreen.length !== 1 || music.fetched.length !== 1 || music.fetched[0] < music.firstScreen[0]) {
+      fail('the music was not fetched once, after the first screen: ' + JSON.stringify(music));
     }
     await shot(page, 'web-mode-screen');
     const soundBefore = await audioState(page);

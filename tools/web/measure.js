@@ -3,8 +3,11 @@
 // from the navigation's start) and to the mode screen, on the first visit and
 // on a reload,
 // with no throttling or with Chrome's "Fast 4G" network and a 4x slower CPU.
+// Each of RUNS fresh browsers (default 1) gives one line; several give the
+// medians with their ranges, and the machine's load average, since a busy
+// machine slows the throttled CPU too.
 //
-//   NODE_PATH=~/.cache/mahjong-web/node/node_modules node tools/web/measure.js URL
+//   NODE_PATH=~/.cache/mahjong-web/node/node_modules node tools/web/measure.js URL [RUNS] [--throttled]
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -58,12 +61,32 @@ async function run(url, throttled) {
   }
 }
 
+function median(values) {
+  const known = values.filter((v) => v !== null).sort((a, b) => a - b);
+  if (!known.length) return 'none';
+  const m = known[Math.floor(known.length / 2)];
+  return `${m} (${known[0]}-${known[known.length - 1]})`;
+}
+
 (async () => {
-  const url = process.argv[2];
-  for (const throttled of [false, true]) {
-    const r = await run(url, throttled);
-    console.log(`${throttled ? 'Fast 4G + 4x CPU' : 'local, no throttling'}: first visit ${r.first.firstFrame} ms to ` +
-                `the first frame, ${r.first.modeScreen} ms to the mode screen; reload ${r.reload.firstFrame} / ` +
-                `${r.reload.modeScreen} ms`);
+  const args = process.argv.slice(2);
+  const url = args.find((a) => !a.startsWith('--') && !/^\d+$/.test(a));
+  const runs = Number(args.find((a) => /^\d+$/.test(a)) || 1);
+  const settings = args.includes('--throttled') ? [true] : [false, true];
+  for (const throttled of settings) {
+    const name = throttled ? 'Fast 4G + 4x CPU' : 'local, no throttling';
+    const results = [];
+    for (let i = 0; i < runs; ++i) {
+      const r = await run(url, throttled);
+      results.push(r);
+      console.log(`${name}: first visit ${r.first.firstFrame} ms to the first frame, ${r.first.modeScreen} ms to ` +
+                  `the mode screen; reload ${r.reload.firstFrame} / ${r.reload.modeScreen} ms`);
+    }
+    if (runs > 1) {
+      console.log(`${name}, median of ${runs}: first frame ${median(results.map((r) => r.first.firstFrame))}, ` +
+                  `mode screen ${median(results.map((r) => r.first.modeScreen))}; reload mode screen ` +
+                  `${median(results.map((r) => r.reload.modeScreen))} ms; load average ` +
+                  os.loadavg().map((l) => l.toFixed(1)).join(' '));
+    }
   }
 })().catch((e) => { console.error(e); process.exit(1); });

@@ -49,10 +49,26 @@ void GameAssets::setContentScaleFactor(double value) {
         }
     }
     for (const std::string& font : fonts) make(find(catalogue().gameTextures(), font));
-    for (const GameSound& sound : catalogue().gameSounds()) {
-        _sounds[sound.name()] = sound.embeddedSound() ? sound.embeddedSound()() : nullptr;
-    }
+    for (const GameSound& sound : catalogue().gameSounds()) makeSound(sound);
     for (const GameEmitter& emitter : catalogue().gameEmitters()) makeEmitter(emitter);
+}
+
+void GameAssets::makeSound(const GameSound& entry) {
+    auto& sound = _sounds[entry.name()];
+    sound = entry.embeddedSound() ? entry.embeddedSound()() : nullptr;
+    // An entry without a source is missing for good, not coming.
+    if (!sound && entry.embeddedSound()) {
+        _soundsToCome.insert(entry.name());
+    } else {
+        _soundsToCome.erase(entry.name());
+    }
+}
+
+void GameAssets::makeArrivedSounds() {
+    if (_soundsToCome.empty()) return;
+    for (const GameSound& sound : catalogue().gameSounds()) {
+        if (_soundsToCome.contains(sound.name())) makeSound(sound);
+    }
 }
 
 GameTexture GameAssets::find(std::vector<GameTexture> entries, const std::string& name) const {
@@ -151,6 +167,7 @@ void GameAssets::dispose() {
     for (const auto& [entry, registered] : _fonts) unregisterFont(registered);
     _fonts.clear();
     _sounds.clear();
+    _soundsToCome.clear();
     _emitters.clear();
     if (_embeddedAssets) _embeddedAssets->dispose();
     _embeddedAssets.reset();

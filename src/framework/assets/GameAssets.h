@@ -7,12 +7,15 @@
 // Of the entries of one name, the one drawn for the scale factor is made,
 // else the first drawn for every scale, else the first; an image drawn for
 // one scale is made at that scale, and the others are never produced.
+// A sound whose source yields none is still to come (a file the web page
+// brings after start-up); makeArrivedSounds() asks its source again.
 //
 // The registry owns what it makes; callers keep shared references to
 // textures, which stay drawable for as long as someone holds them.
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <pugixml.hpp>
@@ -47,6 +50,10 @@ public:
     std::shared_ptr<const platform::Texture> getBitmap(const std::string& bitmapName);
     // Lookups only: nullptr for a name not registered (yet).
     std::shared_ptr<const platform::Sound> getSound(const std::string& name) const;
+    // Whether the catalogue lists the sound but its source has yielded none.
+    bool isSoundToCome(const std::string& name) const { return _soundsToCome.contains(name); }
+    // Asks the sources of the sounds still to come again.
+    void makeArrivedSounds();
     std::shared_ptr<Emitter> getEmitter(const std::string& emitterName) const;
     // A freshly parsed layout document on every call.
     std::shared_ptr<const pugi::xml_document> getGameXml() const;
@@ -63,6 +70,7 @@ private:
     GameTexture find(std::vector<GameTexture> entries, const std::string& name) const;
     void make(const GameTexture& entry);
     void makeEmitter(const GameEmitter& entry);
+    void makeSound(const GameSound& entry);
     const std::shared_ptr<platform::TextureAtlas>& atlas(const std::string& atlasName);
     // Builds the bitmap font and registers it with the text system under the
     // face its descriptor names; returns that name.
@@ -75,6 +83,7 @@ private:
     std::map<std::string, std::shared_ptr<const platform::Texture>> _bitmaps;
     std::map<std::string, std::string> _fonts;
     std::map<std::string, std::shared_ptr<const platform::Sound>> _sounds;
+    std::set<std::string> _soundsToCome;
     std::map<std::string, std::shared_ptr<Emitter>> _emitters;
     std::shared_ptr<EmbeddedAssets> _embeddedAssets;
 };

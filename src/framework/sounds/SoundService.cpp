@@ -1,6 +1,7 @@
 #include "framework/sounds/SoundService.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "framework/assets/GameAssets.h"
 #include "framework/storage/Storage.h"
@@ -30,14 +31,29 @@ Storage& SoundService::storage() const {
 void SoundService::startPlayingSound(const std::string& soundName, double volume, bool shouldLoop) {
     if (isSoundOff()) return;
     auto sound = _gameAssets->getSound(soundName);
-    if (!sound) throw std::runtime_error("Game Assets is missing sound: " + soundName);
+    if (!sound) {
+        if (!_gameAssets->isSoundToCome(soundName)) {
+            throw std::runtime_error("Game Assets is missing sound: " + soundName);
+        }
+        if (shouldLoop) _awaitedLoops[soundName] = volume;
+        return;
+    }
+    _awaitedLoops.erase(soundName);
     // The earlier channel of the same name is replaced, not stopped: it plays
     // on, and only stopSounds() reaches it then.
     _soundChannels[soundName] =
         platform::AudioSources::getInstance().backend().play(sound, 0, shouldLoop ? LOOP_REPEATS : 0, volume);
 }
 
+void SoundService::soundsArrived() {
+    if (!initialized()) return;
+    _gameAssets->makeArrivedSounds();
+    // Those still not there are asked for again.
+    for (const auto& [name, volume] : std::exchange(_awaitedLoops, {})) startPlayingSound(name, volume, true);
+}
+
 void SoundService::stopPlayingSound(const std::string& sound) {
+    _awaitedLoops.erase(sound);
     const auto found = _soundChannels.find(sound);
     if (found == _soundChannels.end()) return;
     if (found->second) found->second->stop();
@@ -45,6 +61,7 @@ void SoundService::stopPlayingSound(const std::string& sound) {
 }
 
 void SoundService::stopSounds() {
+    _awaitedLoops.clear();
     for (auto& [name, channel] : _soundChannels) {
         if (channel) channel->stop();
     }

@@ -2,6 +2,10 @@
 // Plays the game's music and effects by name and keeps the player's sound
 // on/off choice in the store. Silences everything when the application
 // leaves the foreground and starts the music again when it comes back.
+// A sound the registry still waits for (the web's music, fetched once the
+// first screen is up) is not an error: a looping one asked for meanwhile
+// starts when it comes, unless stopped first; an effect belongs to its
+// moment and is dropped.
 
 #include <map>
 #include <memory>
@@ -35,8 +39,11 @@ public:
 
     // From the beginning, at volume 0..1; a looping sound plays 100 times in
     // all. Does nothing while the sound is off. Throws "Game Assets is missing
-    // sound: " + name when the registry has no such sound.
+    // sound: " + name when the registry has no such sound, nor one to come.
     void startPlayingSound(const std::string& soundName, double volume = 1, bool shouldLoop = false);
+    // Sounds still to come may have arrived: the registry makes them, and
+    // the looping ones asked for meanwhile start now, from their beginning.
+    void soundsArrived();
     void stopPlayingSound(const std::string& sound);
     // Stops every stored channel (they stay in the map), then all output.
     void stopSounds();
@@ -59,6 +66,8 @@ private:
     Storage* _storageService = nullptr;
     GameAssets* _gameAssets = nullptr;
     std::map<std::string, std::unique_ptr<platform::SoundChannel>> _soundChannels;
+    // The volumes of looping sounds asked for before they came.
+    std::map<std::string, double> _awaitedLoops;
     platform::Subscription _onActivate;
     platform::Subscription _onDeactivate;
 };

@@ -15,6 +15,7 @@ namespace mj {
 namespace {
 
 using Bytes = std::span<const std::uint8_t> (*)();
+using Available = bool (*)();
 
 fw::XmlSource xml(Bytes bytes) {
     return [bytes] {
@@ -35,8 +36,13 @@ fw::TextureSource bitmap(Bytes bytes) {
     return [bytes] { return fw::TextureContent(decode(bytes)); };
 }
 
-fw::SoundSource sound(Bytes bytes) {
-    return [bytes] { return platform::AudioSources::getInstance().backend().decode(bytes()); };
+// None while the file is not there: the web page brings the music once the
+// first screen is up, and the registry asks again then.
+fw::SoundSource sound(Bytes bytes, Available available) {
+    return [bytes, available]() -> std::shared_ptr<const platform::Sound> {
+        if (!available()) return nullptr;
+        return platform::AudioSources::getInstance().backend().decode(bytes());
+    };
 }
 
 }  // namespace
@@ -64,11 +70,11 @@ std::vector<int> AssetEmbeds::textureScales() const {
 }
 
 std::vector<fw::GameSound> AssetEmbeds::gameSounds() const {
-    return {{GAME_MUSIC, sound(embedded::GameMusicSound)},
-            {CLICK_SFX, sound(embedded::ClickSFX)},
-            {MATCH_SFX, sound(embedded::MatchSFX)},
-            {BLOCKED_SFX, sound(embedded::BlockedSFX)},
-            {LEVEL_COMPLETED_SFX, sound(embedded::LevelCompletedSFX)}};
+    return {{GAME_MUSIC, sound(embedded::GameMusicSound, embedded::GameMusicSoundAvailable)},
+            {CLICK_SFX, sound(embedded::ClickSFX, embedded::ClickSFXAvailable)},
+            {MATCH_SFX, sound(embedded::MatchSFX, embedded::MatchSFXAvailable)},
+            {BLOCKED_SFX, sound(embedded::BlockedSFX, embedded::BlockedSFXAvailable)},
+            {LEVEL_COMPLETED_SFX, sound(embedded::LevelCompletedSFX, embedded::LevelCompletedSFXAvailable)}};
 }
 
 std::shared_ptr<const platform::Image> AssetEmbeds::Loading() { return decode(embedded::Loading); }

@@ -5,7 +5,8 @@
 // the feedback effects (match, blocked tile, completion jingle), and the
 // layout document. Everything comes from bytes compiled into the
 // binary (cmake/Embed.cmake); images and sounds are decoded when the registry
-// asks for them, not before.
+// asks for them, not before. On the web the music comes after start-up: its
+// entry yields no sound until the page has brought the file.
 
 #include <memory>
 

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "framework/sounds/SoundService.h"
 #include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/controller/helper/MahjongTileId.h"
 #include "mahjong/model/domain/MahjongProperty.h"
@@ -269,7 +270,10 @@ ScriptDriver::Answer ScriptDriver::state() const {
     answer["level"] = boardController.currentLevel();
     answer["tiles"] = std::move(tiles);
     answer["history"] = boardController.board().history().size();
-    answer["sound"] = _game.game().gamePlatform().soundService().isSoundOff() ? "OFF" : "ON";
+    const fw::SoundService& sounds = _game.game().gamePlatform().soundService();
+    answer["sound"] = sounds.isSoundOff() ? "OFF" : "ON";
+    const auto music = sounds.soundChannels().find(fw::SoundService::GAME_MUSIC);
+    answer["music"] = music != sounds.soundChannels().end() && music->second && music->second->playing();
     answer["board"] = main.isVisible(GameScreenNames::MAHJONG_CONTAINER);
     answer["buttons"] = main.isVisible(GameScreenNames::SMALL_BUTTONS_CONTAINER);
     const platform::Letterbox box = _host.letterbox();

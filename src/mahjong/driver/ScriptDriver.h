@@ -14,7 +14,8 @@
 //   advance MS       virtual time, with every tick and frame on the way
 //   state            the screen, the popup queue, the clock, the title, the
 //                    mode, the level, every tile, the undo depth, the sound
-//                    setting, and whether board and button bar are shown
+//                    setting, whether the music plays, and whether board and
+//                    button bar are shown
 //   text NAME        {"text":...} of a text field
 //   visible NAME     {"visible":B}: it and every ancestor shown, on the stage
 //   screenshot FILE  the current frame as PNG

@@ -51,10 +51,12 @@ public:
         return out;
     }
     std::vector<fw::GameSound> gameSounds() const override {
-        return {{"Music", [] {
-                     const std::uint8_t bytes[] = {'m'};
-                     return platform::AudioSources::getInstance().backend().decode(bytes);
-                 }}};
+        return {{"Music", [] { return decode('m'); }},
+                // Yields none until its file is there.
+                {"Late", [here = lateFileHere]() -> std::shared_ptr<const platform::Sound> {
+                     return *here ? decode('l') : nullptr;
+                 }},
+                {"NoSource", nullptr}};
     }
     std::vector<fw::GameEmitter> gameEmitters() const override { return emitters; }
     std::vector<int> textureScales() const override {
@@ -67,9 +69,14 @@ public:
     std::shared_ptr<int> atlasMade = std::make_shared<int>(0), secondAtlasMade = std::make_shared<int>(0),
                          bitmapMade = std::make_shared<int>(0), fontMade = std::make_shared<int>(0),
                          oddMade = std::make_shared<int>(0);
+    std::shared_ptr<bool> lateFileHere = std::make_shared<bool>(false);
     int disposed = 0;
 
 protected:
+    static std::shared_ptr<const platform::Sound> decode(std::uint8_t byte) {
+        const std::uint8_t bytes[] = {byte};
+        return platform::AudioSources::getInstance().backend().decode(bytes);
+    }
     static fw::TextureSource counted(std::shared_ptr<int> counter, int w, int h) {
         return [counter, w, h] {
             ++*counter;
@@ -225,6 +232,25 @@ TEST_F(GameAssetsTest, SoundsAndFontsExistOnlyOnceTheScaleFactorIsSet) {
     EXPECT_EQ(assets.fontName("TinyFont"), "Tiny");
     EXPECT_EQ(platform::FontRegistry::getInstance().getFont("TinyFont"), nullptr);
     EXPECT_EQ(*catalogue->atlasMade, 0) << "setting the scale makes no atlas";
+}
+
+TEST_F(GameAssetsTest, ASoundWhoseSourceYieldsNoneIsToComeUntilItArrives) {
+    assets.setContentScaleFactor(1);
+    EXPECT_EQ(assets.getSound("Late"), nullptr);
+    EXPECT_TRUE(assets.isSoundToCome("Late"));
+    EXPECT_FALSE(assets.isSoundToCome("Music"));
+    EXPECT_FALSE(assets.isSoundToCome("NoSource")) << "without a source nothing comes";
+    EXPECT_FALSE(assets.isSoundToCome("Thunder"));
+
+    assets.makeArrivedSounds();
+    EXPECT_TRUE(assets.isSoundToCome("Late")) << "asked again, still not there";
+    auto music = assets.getSound("Music");
+    *catalogue->lateFileHere = true;
+    assets.makeArrivedSounds();
+    ASSERT_NE(assets.getSound("Late"), nullptr);
+    EXPECT_EQ(static_cast<const test::RecordingAudio::FakeSound&>(*assets.getSound("Late")).label, "l");
+    EXPECT_FALSE(assets.isSoundToCome("Late"));
+    EXPECT_EQ(assets.getSound("Music"), music) << "the sounds already made stay as they are";
 }
 
 TEST_F(GameAssetsTest, EachReadOfTheLayoutDocumentIsAFreshParse) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,17 +18,24 @@
 
 namespace {
 
-// A catalogue with the game's two sounds and nothing else.
+// A catalogue with the game's two sounds and nothing else. The music may be
+// made to come late, as on the web: its source yields none until it is here.
 class SoundsOnly : public fw::EmbeddedAssets {
 public:
     std::shared_ptr<const pugi::xml_document> gameXml() const override { return nullptr; }
     std::vector<fw::GameTexture> gameBitmaps() const override { return {}; }
     std::vector<fw::GameTexture> gameTextures() const override { return {}; }
     std::vector<fw::GameSound> gameSounds() const override {
-        return {{"GameMusic", [] { return decode("music"); }}, {"ClickSFX", [] { return decode("click"); }}};
+        return {{"GameMusic",
+                 [here = musicHere]() -> std::shared_ptr<const platform::Sound> {
+                     return *here ? decode("music") : nullptr;
+                 }},
+                {"ClickSFX", [] { return decode("click"); }}};
     }
     std::vector<fw::GameEmitter> gameEmitters() const override { return {}; }
     void dispose() override {}
+
+    std::shared_ptr<bool> musicHere = std::make_shared<bool>(true);
 
 private:
     static std::shared_ptr<const platform::Sound> decode(const std::string& text) {
@@ -39,7 +47,7 @@ private:
 class SoundServiceTest : public ::testing::Test {
 protected:
     SoundServiceTest() {
-        assets.init(std::make_shared<SoundsOnly>());
+        assets.init(catalogue);
         assets.setContentScaleFactor(1);
         store.init("mahjong");
         sounds.init(store, assets);
@@ -55,6 +63,7 @@ protected:
 
     std::shared_ptr<test::RecordingAudio> audio = std::make_shared<test::RecordingAudio>();
     platform::ScopedAudioBackend useAudio{audio};
+    std::shared_ptr<SoundsOnly> catalogue = std::make_shared<SoundsOnly>();
     fw::GameAssets assets;
     fw::DefaultLocalStorage& store = fw::DefaultLocalStorage::getInstance();
     fw::SoundService& sounds = fw::SoundService::getInstance();
@@ -170,6 +179,52 @@ TEST_F(SoundServiceTest, ComingBackWithTheSoundOffStartsNothing) {
     lifecycle.setActive(false);
     lifecycle.setActive(true);
     EXPECT_TRUE(audio->playbacks.empty());
+}
+
+TEST_F(SoundServiceTest, ALoopingSoundAskedForBeforeItCameStartsWhenItComesUnlessStoppedMeanwhile) {
+    auto& lifecycle = platform::AppLifecycle::getInstance();
+    const auto music = [&] { sounds.startPlayingSound("GameMusic", 0.5, true); };
+    struct Case {
+        const char* meanwhile;
+        std::function<void()> run;
+        std::size_t plays;
+        double volume;
+    };
+    const Case cases[] = {
+        {"asked for", music, 1, 0.5},
+        {"asked for twice", [&] { music(); music(); }, 1, 0.5},
+        {"never asked for", [] {}, 0, 0},
+        {"asked for once, not looping", [&] { sounds.startPlayingSound("GameMusic"); }, 0, 0},
+        {"stopped", [&] { music(); sounds.stopPlayingSound("GameMusic"); }, 0, 0},
+        {"all stopped", [&] { music(); sounds.stopSounds(); }, 0, 0},
+        {"sound switched off", [&] { music(); sounds.changeSoundSettings(); }, 0, 0},
+        {"switched off and on", [&] { music(); sounds.changeSoundSettings(); sounds.changeSoundSettings(); }, 1, 1},
+        {"left the foreground", [&] { music(); lifecycle.setActive(false); }, 0, 0},
+        {"left and came back", [&] { music(); lifecycle.setActive(false); lifecycle.setActive(true); }, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        store.reset();
+        *catalogue->musicHere = false;
+        assets.setContentScaleFactor(1);
+        lifecycle.setActive(true);
+        sounds.stopSounds();
+        audio->playbacks.clear();
+
+        EXPECT_NO_THROW(c.run()) << "a sound to come is no missing sound";
+        sounds.soundsArrived();
+        EXPECT_TRUE(audio->playbacks.empty()) << "nothing has come yet";
+        *catalogue->musicHere = true;
+        sounds.soundsArrived();
+        sounds.soundsArrived();
+        ASSERT_EQ(audio->playbacks.size(), c.plays);
+        if (c.plays == 0) continue;
+        EXPECT_EQ(audio->playbacks[0].label(), "music");
+        EXPECT_EQ(audio->playbacks[0].startMs, 0);
+        EXPECT_EQ(audio->playbacks[0].repeatCount, 99);
+        EXPECT_EQ(audio->playbacks[0].volume, c.volume);
+        EXPECT_EQ(sounds.soundChannels().count("GameMusic"), 1u);
+    }
 }
 
 }  // namespace
