@@ -47,9 +47,10 @@
   // takes them straight to the GPU (platform/sdl/PagePicture.h).
   var bitmaps = Module.mahjongPictureBitmaps = {};
   var pictureCount = 0;
-  function note(bitmap) {
+  function note(bitmap, blob) {
     var number = ++pictureCount;
     bitmaps[number] = bitmap;
+    blobs[number] = blob;
     var bytes = new Uint8Array(16);
     bytes.set([77, 74, 80, 71]);
     var fields = new DataView(bytes.buffer);
@@ -57,6 +58,31 @@
     fields.setUint32(8, bitmap.height, true);
     fields.setUint32(12, number, true);
     return bytes;
+  }
+
+  // A decoded picture is let go once the GPU has it (the 2x atlas is some
+  // 55 MiB decoded); its file, a few hundred KB, stays, so that a renderer
+  // that has to upload it again (a lost GPU context) can have it decoded
+  // anew first: Module.mahjongPicturesAgain() decodes every picture let go
+  // and resolves once all are back in Module.mahjongPictureBitmaps.
+  var blobs = {};
+  // What went to the GPU, for the browser test.
+  Module.mahjongPicturesUploaded = [];
+  Module.mahjongPictureUploaded = function (number) {
+    var bitmap = bitmaps[number];
+    delete bitmaps[number];
+    if (!bitmap) return;
+    Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height});
+    if (bitmap.close) bitmap.close();
+  };
+  Module.mahjongPicturesAgain = function () {
+    return Promise.all(Object.keys(blobs).filter(function (number) { return !bitmaps[number]; })
+      .map(function (number) {
+        return decode(blobs[number]).then(function (bitmap) { bitmaps[number] = bitmap; });
+      }));
+  };
+  function decode(blob) {
+    return createImageBitmap(blob, {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'});
   }
 
   var leftOut = Module.mahjongLeftOut || [];
@@ -82,9 +108,7 @@
   wanted.filter(isPicture).forEach(function (name) {
     files[name] = early[name] || (function () {
       var blob = body(name);
-      return {body: blob, bitmap: blob.then(function (b) {
-        return createImageBitmap(b, {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'});
-      })};
+      return {body: blob, bitmap: blob.then(decode)};
     })();
   });
   var picturesIn = Promise.all(Object.keys(files).map(function (name) { return files[name].body; }));
@@ -92,8 +116,9 @@
     if (!files[name]) files[name] = {body: picturesIn.then(function () { return body(name); })};
   });
   var assets = wanted.map(function (name) {
-    var bytes = isPicture(name) ? files[name].bitmap.then(note)
-                                : files[name].body.then(function (b) { return new Uint8Array(b); });
+    var bytes = isPicture(name)
+      ? Promise.all([files[name].bitmap, files[name].body]).then(function (b) { return note(b[0], b[1]); })
+      : files[name].body.then(function (b) { return new Uint8Array(b); });
     return bytes.then(function (b) { return {name: name, bytes: b}; });
   });
 
@@ -118,7 +143,12 @@
   // next visit) after the pictures.
   Module.instantiateWasm = function (imports, receive) {
     picturesIn.then(function () {
-      return WebAssembly.instantiateStreaming(fetch('mahjong.wasm', {credentials: 'same-origin'}), imports);
+      var program = fetch('mahjong.wasm', {credentials: 'same-origin'});
+      // The page's bar counts the program's bytes as they come.
+      if (typeof mahjongLoad != 'undefined') {
+        program = program.then(function (response) { return mahjongLoad.count('mahjong.wasm', response); });
+      }
+      return WebAssembly.instantiateStreaming(program, imports);
     }).then(function (result) { receive(result.instance, result.module); }, function (error) {
       abort('the game could not load its program: ' + error);
     });

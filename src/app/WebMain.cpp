@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/WebHost.h"
+#include "framework/assets/GameAssets.h"
 #include "framework/container/GamePlatform.h"
 #include "framework/sounds/SoundService.h"
 #include "mahjong/MahjongApplication.h"
@@ -157,6 +158,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mahjong_driver(const char* line) {
 
 int main() {
     platform::DataDirectory::set(DATA_FOLDER);
+    // The page has fetched the atlas for this threshold (web/index.html).
+    fw::GameAssets::setDoubleScaleFrom(fw::GameAssets::WEB_DOUBLE_SCALE_FROM);
     try {
         game() = std::make_unique<WebGame>();
     } catch (const std::exception& e) {

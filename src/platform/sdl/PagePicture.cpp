@@ -14,11 +14,13 @@ namespace platform {
 
 namespace {
 
-// A bitmap's own alpha form counts here, not the unpack settings.
+// A bitmap's own alpha form counts here, not the unpack settings. Once the
+// GPU has it the page lets the decoded bitmap go.
 EM_JS(int, texImageFromPage, (int picture), {
     var bitmap = Module.mahjongPictureBitmaps && Module.mahjongPictureBitmaps[picture];
     if (!bitmap || !GLctx) return 0;
     GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
+    if (Module.mahjongPictureUploaded) Module.mahjongPictureUploaded(picture);
     return 1;
 });
 
