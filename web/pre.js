@@ -51,6 +51,7 @@
     var number = ++pictureCount;
     bitmaps[number] = bitmap;
     blobs[number] = blob;
+    uploadEarly(number, bitmap);
     var bytes = new Uint8Array(16);
     bytes.set([77, 74, 80, 71]);
     var fields = new DataView(bytes.buffer);
@@ -81,11 +82,30 @@
         return decode(blobs[number]).then(function (bitmap) { bitmaps[number] = bitmap; });
       }));
   };
+  // The upload of a large picture takes the main thread for a while (half
+  // a second for the 2x atlas on a slow phone): it is done as soon as the
+  // picture is decoded, while the program still comes in, into a texture of
+  // the canvas's WebGL context, made here with the attributes the program's
+  // renderer asks for (the browser hands it the same context). The renderer
+  // then takes that texture (platform/sdl/PagePicture) instead of uploading.
+  var textures = Module.mahjongPictureTextures = {};
+  function uploadEarly(number, bitmap) {
+    var gl = Module.canvas && Module.canvas.getContext &&
+             Module.canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
+    if (!gl || gl.isContextLost()) return;
+    var texture = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    gl.bindTexture(gl.TEXTURE_2D, null);
+    textures[number] = {context: gl, texture: texture};
+  }
+
   function decode(blob) {
     return createImageBitmap(blob, {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'});
   }
 
-  var leftOut = Module.mahjongLeftOut || [];
+  // Left out: the other atlas, and what only the page shows (Module.mahjongPageOnly).
+  var leftOut = (Module.mahjongLeftOut || []).concat(Module.mahjongPageOnly || []);
   var early = Module.mahjongEarly || {};
   var pictures = Module.mahjongPictures || [];
   var late = Module.mahjongLateAssets || [];

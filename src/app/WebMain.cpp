@@ -43,7 +43,8 @@ struct WebGame {
     // The desktop's stand-in: the web has no games services, and the bridge
     // says so in its trace line.
     platform::DesktopGamesServices gamesServices;
-    mj::MahjongApplication application{runtime, gamesServices};
+    // The page shows the start-up image itself, over the canvas.
+    mj::MahjongApplication application{runtime, gamesServices, {.startupImage = false}};
     // The browser test's window into the game, made on its first command.
     app::WebHost host{runtime};
     std::optional<mj::ScriptDriver> driver;

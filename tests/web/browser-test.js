@@ -190,17 +190,14 @@ async function main() {
     if (atlas.fetched.join() !== '/assets/GameAtlasTexture2x' || !atlas.widths.includes(4096)) {
       fail('the page did not take the 2x atlas alone: ' + JSON.stringify(atlas));
     }
-    // Nothing before the first screen that it does not draw; the icon once.
-    const fetches = await read(page, `(() => {
+    // Nothing before the first screen that it does not draw.
+    const before = await read(page, `(() => {
       const shown = performance.getEntriesByName('mahjong-first-screen')[0].startTime;
-      const all = performance.getEntriesByType('resource');
-      return {before: all.filter((e) => e.startTime < shown).map((e) => new URL(e.name).pathname),
-              icons: all.map((e) => new URL(e.name).pathname).filter((p) => p.startsWith('/icons/'))};
+      return performance.getEntriesByType('resource').filter((e) => e.startTime < shown)
+        .map((e) => new URL(e.name).pathname);
     })()`);
     const drawn = ['/assets/Loading', '/assets/GameAtlasTexture2x', '/mahjong.js', '/mahjong.wasm'];
-    if (fetches.before.some((p) => !drawn.includes(p)) || new Set(fetches.icons).size !== fetches.icons.length) {
-      fail('the page fetched what the first screen does not draw, or an icon twice: ' + JSON.stringify(fetches));
-    }
+    if (before.some((p) => !drawn.includes(p))) fail('fetched before the first screen: ' + before.join(', '));
     // The music comes after the first screen is drawn, and plays once in.
     await until(page, 'state', (s) => s.music, 'the music to play after it came');
     const music = await read(page, `({
@@ -271,6 +268,11 @@ async function main() {
     }
     await new Promise((r) => setTimeout(r, 1500));  // the stars' animation
     await shot(page, 'web-level-completed');
+
+    // The icon came once, with the manifest, long after the first screen.
+    const icons = await read(page, `performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+      .filter((p) => p.startsWith('/icons/'))`);
+    if (icons.length !== 1) fail('the icons fetched: ' + JSON.stringify(icons));
 
     // The store reaches IndexedDB after the write; the page flushes as it goes.
     await page.evaluate(() => new Promise((r) => { Module.mahjongFlush(); setTimeout(r, 500); }));
