@@ -126,10 +126,8 @@
   // at the end.
   var files = {};
   wanted.filter(isPicture).forEach(function (name) {
-    files[name] = early[name] || (function () {
-      var blob = body(name);
-      return {body: blob, bitmap: blob.then(decode)};
-    })();
+    files[name] = early[name] || {body: body(name)};
+    if (!files[name].bitmap) files[name].bitmap = files[name].body.then(decode);
   });
   var picturesIn = Promise.all(Object.keys(files).map(function (name) { return files[name].body; }));
   wanted.forEach(function (name) {

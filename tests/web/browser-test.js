@@ -5,7 +5,7 @@
 // tutorial -> a matching pair, two tiles gone, the tab's memory on the
 // board, the level played to its end, a reload, and the record and the
 // first-game flag still there; then a phone between 1.2 and 1.5 screen
-// pixels a unit, which takes the 2x atlas too. Taps are real touches at the
+// pixels a unit, and one opened in portrait, which take the 2x atlas too. Taps are real touches at the
 // points the game's own driver names. Until the first touch the page gets
 // no user gesture at all: it is opened through a page that sends it on, and
 // read without one (puppeteer's own navigation and evaluate count as one).
@@ -25,6 +25,8 @@ const WIDE_PHONE = {width: 915, height: 412, deviceScaleFactor: 2.625, isMobile:
                     isLandscape: true};
 const USER_AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
                    'Chrome/156.0 Mobile Safari/537.36';
+const PORTRAIT_PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+                        isLandscape: false};
 // The tab's memory on a board, the GPU's left out.
 const MEMORY_LIMIT = 80 * 1024 * 1024;
 const problems = [];
@@ -291,27 +293,31 @@ async function main() {
     if (again.popups.includes('buttonInfoPopup')) fail('the tutorial opened again: the first-game flag was lost');
 
     // Between 1.2 and 1.5 screen pixels a unit the 2x atlas too, page and
-    // program alike.
-    const wide = await (await browser.createBrowserContext()).newPage();
-    wide.on('pageerror', (e) => problems.push('page error: ' + e.message));
-    wide.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
-    await wide.emulate({userAgent: USER_AGENT, viewport: WIDE_PHONE});
-    await open(wide, url);
-    await until(wide, 'state', (s) => s.screen === 'modeScreen', 'the mode screen at 915 x 412');
-    const wideAtlas = await read(wide, `({
-      fetched: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
-        .filter((p) => p.startsWith('/assets/GameAtlasTexture')),
-      widths: Module.mahjongPicturesUploaded.map((b) => b.width),
-    })`);
-    if (wideAtlas.fetched.join() !== '/assets/GameAtlasTexture2x' || !wideAtlas.widths.includes(4096)) {
-      fail('915 x 412 at 2.625 did not take the 2x atlas alone: ' + JSON.stringify(wideAtlas));
+    // program alike; and a phone opened in portrait takes the one for the
+    // screen turned, as the game is played.
+    for (const [name, viewport] of [['915 x 412 at 2.625', WIDE_PHONE], ['portrait', PORTRAIT_PHONE]]) {
+      const other = await (await browser.createBrowserContext()).newPage();
+      other.on('pageerror', (e) => problems.push('page error: ' + e.message));
+      other.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+      await other.emulate({userAgent: USER_AGENT, viewport});
+      await open(other, url);
+      await until(other, 'state', (s) => s.screen === 'modeScreen', 'the mode screen, ' + name);
+      const taken = await read(other, `({
+        fetched: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+          .filter((p) => p.startsWith('/assets/GameAtlasTexture')),
+        widths: Module.mahjongPicturesUploaded.map((b) => b.width),
+      })`);
+      if (taken.fetched.join() !== '/assets/GameAtlasTexture2x' || !taken.widths.includes(4096)) {
+        fail(name + ' did not take the 2x atlas alone: ' + JSON.stringify(taken));
+      }
+      await other.close();
     }
     if (problems.length) fail('the page reported: ' + problems.join(' | '));
     console.log(`browser test passed: progress bar ${bar.length} samples to ${load.received} bytes, sound ` +
                 `${soundBefore} -> ${soundAfter} at the first touch, ${mib(memory)} MiB on the board ` +
                 `(JavaScript ${mib(heap.totalSize)}, program ${mib(held.wasm)}), pair ` +
                 firstPair.join(' + ') + ' removed, level completed, record ' +
-                best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412');
+                best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412 and in portrait');
   } finally {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});

@@ -119,9 +119,10 @@ TEST_F(GameAssetsTest, TheWebTakesTheDoubleArtFromItsLowerThreshold) {
         double width, height, ratio;
         int desktop, web;
     };
-    const Case cases[] = {{844, 390, 3, 2, 2},    {800, 360, 3, 1, 2},      {915, 412, 2.625, 1, 2},
-                          {390, 844, 3, 1, 1},    {1024, 768, 1, 1, 1},     {1280, 720, 1.5, 1, 1},
-                          {640, 360, 2.75, 1, 1}, {1024, 768, 1.2, 1, 2}};
+    const Case cases[] = {{844, 390, 3, 2, 2},     {800, 360, 3, 1, 2},  {915, 412, 2.625, 1, 2},
+                          {1280, 720, 1.5, 1, 2},  {640, 360, 2.75, 1, 2}, {1024, 768, 1.2, 1, 2},
+                          {390, 844, 3, 1, 1},     {1024, 768, 1, 1, 1},  {640, 360, 2, 1, 1},
+                          {1024, 768, 1.19, 1, 1}};
     for (const auto& c : cases) {
         const double value = c.ratio * std::min(c.width / 1024, c.height / 768);
         EXPECT_EQ(fw::GameAssets::scaleFor(value), c.desktop) << c.width << " x " << c.height << " at " << c.ratio;
