@@ -140,7 +140,8 @@ void BM_BuildLargestBoard(benchmark::State& state) {
     for (auto _ : state) {
         g.game->resetComponent();
         g.game->createBoard(mj::MahjongLayoutDetail::parse(level.levelDetail),
-                            helper.shuffleTiles(level.totalNumberOfTiles, level.numberOfTiles, level.numberOfPairs),
+                            helper.shuffleTiles(level.totalNumberOfTiles, level.numberOfTiles, level.numberOfPairs,
+                                                fw::ArrayUtility::defaultRandom()),
                             "NORMAL");
         if (!g.game->board().isNextMovePossible()) g.game->shuffle(false);
         benchmark::DoNotOptimize(g.game->board().enabledTiles().size());
@@ -169,7 +170,7 @@ void BM_RedealWithoutFirstMove(benchmark::State& state) {
     Game g;
     mj::MahjongBoardHelper helper;
     g.game->createBoard(mj::MahjongLayoutDetail::parse(fourFreeLayout()),
-                        helper.shuffleTiles(256, std::nullopt, std::nullopt), "NORMAL");
+                        helper.shuffleTiles(256, std::nullopt, std::nullopt, fw::ArrayUtility::defaultRandom()), "NORMAL");
     for (auto _ : state) {
         g.game->shuffle(false);
         benchmark::DoNotOptimize(g.game->board().enabledTiles().size());

@@ -32,8 +32,9 @@ set(RULES
   "framework/user/|framework/container/,mahjong/,app/,platform/sdl/,SDL"
   "framework/|mahjong/,app/,platform/sdl/,SDL"
   # The board's rules stand beneath the rest of the game: their own folder
-  # and the framework's small helpers only.
-  "mahjong/board/|mahjong/,!mahjong/board/,framework/,!framework/util/,app/,platform/sdl/,SDL"
+  # and the framework's small helpers only. No platform either: the clock
+  # and the random source are handed in.
+  "mahjong/board/|mahjong/,!mahjong/board/,framework/,!framework/util/,app/,platform/,SDL"
   # Views know nothing of the controllers or of the game that assembles them.
   "mahjong/view/|mahjong/controller/,mahjong/game/,mahjong/driver/,app/,platform/sdl/,SDL"
   # The builder assembles the controllers from the views it is given.

@@ -7,7 +7,8 @@
 //
 // Each operation answers what it changed (MahjongBoardChange), so the
 // controller makes, removes and restyles tile views from that alone.
-// Randomness comes from the source handed to the deal operations.
+// Randomness comes from the source handed to the deal operations, and the
+// board reads no process-wide state: a seeded source replays a level.
 
 #include <memory>
 #include <optional>
@@ -54,7 +55,7 @@ public:
     // Parses the deal's layout, deals its faces and re-deals until a deal
     // stands (a move, and the deal policy's consent). The outcome is GO_ON
     // unless no deal with a move was found.
-    MahjongBoardChange start(const MahjongDealSpec& deal, const UniformRandom& random = fw::ArrayUtility::defaultRandom());
+    MahjongBoardChange start(const MahjongDealSpec& deal, const UniformRandom& random);
     // Places faces[0], faces[1], ... on the layout's anchors in scan order;
     // tiles start enabled when free. No re-deal. Fails with std::logic_error
     // when the layout has more tiles than faces.
@@ -74,7 +75,7 @@ public:
     // Spreads the faces on the board over the same footprints at random; a
     // user action costs its penalty and the without-shuffle flag. With more
     // than one enabled tile it repeats until a deal stands.
-    MahjongBoardChange redeal(bool isUserAction, const UniformRandom& random = fw::ArrayUtility::defaultRandom());
+    MahjongBoardChange redeal(bool isUserAction, const UniformRandom& random);
     // Forgets the grid, the tiles, the enabled list, the selection and the
     // hint; the history and the flags stay.
     void clear();

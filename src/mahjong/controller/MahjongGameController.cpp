@@ -88,7 +88,8 @@ void MahjongGameController::startLevel(int levelIndex) {
         // The board deals until a deal stands; the views are made once, for that deal.
         const auto& deal = level.as<MahjongLevel>();
         const MahjongBoardChange change = _board.start(
-            {deal.levelDetail, deal.totalNumberOfTiles, deal.numberOfTiles, deal.numberOfPairs});
+            {deal.levelDetail, deal.totalNumberOfTiles, deal.numberOfTiles, deal.numberOfPairs},
+            fw::ArrayUtility::defaultRandom());
         createViews(answer.get(Key::MODE).toText());
         finalizeMahjongContainer(boardContainer());
         _mahjongGameTimerController.initialize();
@@ -255,7 +256,7 @@ void MahjongGameController::undo() { show(_board.undo()); }
 
 void MahjongGameController::hint() { show(_board.hint()); }
 
-void MahjongGameController::shuffle(bool isUserAction) { show(_board.redeal(isUserAction)); }
+void MahjongGameController::shuffle(bool isUserAction) { show(_board.redeal(isUserAction, fw::ArrayUtility::defaultRandom())); }
 
 void MahjongGameController::show(const MahjongBoardChange& change) {
     if (change.redealt) createViews(readMode());

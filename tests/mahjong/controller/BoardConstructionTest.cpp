@@ -76,7 +76,8 @@ TEST_F(Construction, EveryCatalogueLayoutOverlapsTheRightWay) {
         SCOPED_TRACE("layout " + std::to_string(++level));
         b.game.resetComponent();
         b.game.createBoard(mj::MahjongLayoutDetail::parse(layout.levelDetail),
-                           helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs),
+                           helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs,
+                                             fw::ArrayUtility::defaultRandom()),
                            "NORMAL");
         const auto& grid = b.game.board().layoutDetail();
         int wrong = 0;
@@ -135,7 +136,8 @@ TEST_F(Construction, TheShortenedDrawingOrderWalkGivesThePlainOrderOnEveryCatalo
     for (const mj::MahjongLevel& layout : mj::MahjongLevels::catalogue()) {
         SCOPED_TRACE("layout " + std::to_string(++level));
         b.game.createBoard(mj::MahjongLayoutDetail::parse(layout.levelDetail),
-                           helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs),
+                           helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs,
+                                             fw::ArrayUtility::defaultRandom()),
                            "NORMAL");
         ASSERT_EQ(b.drawingOrder(), plainDrawingOrder(b.game.board().layoutDetail()));
     }
