@@ -128,7 +128,7 @@ void BM_StartLevelLargest(benchmark::State& state) {
         g.game->startLevel(level);
         benchmark::DoNotOptimize(g.game->board().enabledTiles().size());
     }
-    state.counters["tiles"] = static_cast<double>(g.game->tilesStorage().size());
+    state.counters["tiles"] = static_cast<double>(g.game->view().size());
 }
 BENCHMARK(BM_StartLevelLargest)->Unit(benchmark::kMillisecond);
 
@@ -188,8 +188,8 @@ void BM_TapRemovingAPair(benchmark::State& state) {
         state.PauseTiming();
         if (!g.game->board().history().empty()) g.game->undo();
         const auto move = helper.nextPossibleMove(g.game->board().enabledTiles());
-        tap(*g.game->tilesStorage().get(move.tile1.text()));
-        const auto second = g.game->tilesStorage().get(move.tile2.text());
+        tap(*g.game->view().tile(move.tile1.text()));
+        const auto second = g.game->view().tile(move.tile2.text());
         state.ResumeTiming();
         tap(*second);
     }

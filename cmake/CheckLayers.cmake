@@ -9,13 +9,13 @@
 # first folder that matches a file wins.
 
 # What the controllers may see of the views: the screens' controls by name,
-# the level buttons, the feedback interfaces, and the tile views that the
-# board controller makes and keeps.
+# the level buttons, the feedback interfaces, and the board view that the
+# board controller hands the board's changes to.
 set(VIEWS_CONTRACT
+  mahjong/view/board/MahjongBoardView.h
   mahjong/view/components/LayoutComponentAccess.h
   mahjong/view/components/GameScreenNames.h
   mahjong/view/components/LevelButtonAccess.h
-  mahjong/view/components/MahjongTile.h
   mahjong/view/feedback/BoardFeedback.h
   mahjong/view/feedback/ClockFeedback.h)
 list(TRANSFORM VIEWS_CONTRACT PREPEND "!")

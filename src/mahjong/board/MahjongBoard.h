@@ -61,12 +61,16 @@ public:
     // when the layout has more tiles than faces.
     void build(MahjongLayoutDetail layout, const std::vector<int>& faces);
 
-    // A tap on a tile whose view has already flipped its selected state.
-    // Taps on tiles that are not enabled change nothing.
+    // A tap: selects, unselects, moves the selection or removes a matching
+    // pair. The board alone decides; the views only show the change. Taps
+    // on tiles that are not enabled, or not on the board, change nothing.
+    MahjongBoardChange select(const MahjongTileId& id);
+    // The same by the id's text, for the driver and the tests.
     MahjongBoardChange select(std::string_view id);
     // The removal step of a match, faces and freedom unchecked: both tiles
     // leave the board, their neighbours are re-tested and the pair is pushed
     // on the history. Fails with std::logic_error unless both are on it.
+    MahjongBoardChange removePair(const MahjongTileId& first, const MahjongTileId& second);
     MahjongBoardChange removePair(std::string_view first, std::string_view second);
     // Puts the last removed pair back; nothing with an empty history.
     MahjongBoardChange undo();
@@ -91,10 +95,16 @@ public:
     const MahjongLayoutDetail& layoutDetail() const { return _layoutDetail; }
     const MahjongEnabledTiles& enabledTiles() const { return _enabledTiles; }
     const MahjongBoardTiles& tiles() const { return _tiles; }
+    // Throws std::out_of_range for an id that is not on the board.
+    const MahjongTileRecord& tile(const MahjongTileId& id) const { return _tiles.get(id); }
     const MahjongTileRecord& tile(std::string_view id) const { return _tiles.get(id); }
     const std::optional<MahjongTileId>& selectedTile() const { return _selectedTile; }
+    bool isSelected(const MahjongTileId& id) const { return _selectedTile && *_selectedTile == id; }
     bool isSelected(std::string_view id) const { return _selectedTile && *_selectedTile == id; }
+    bool isHint(const MahjongTileId& id) const { return (_hint1 && *_hint1 == id) || (_hint2 && *_hint2 == id); }
     bool isHint(std::string_view id) const { return (_hint1 && *_hint1 == id) || (_hint2 && *_hint2 == id); }
+    // The removed pairs, oldest first; undo takes the last one back. A
+    // re-deal keeps them; the level start empties them.
     const std::vector<HistoryEntry>& history() const { return _history; }
     bool levelCompletedWithoutShuffle() const { return _levelCompletedWithoutShuffle; }
     bool levelCompletedWithoutUndo() const { return _levelCompletedWithoutUndo; }
@@ -102,15 +112,17 @@ public:
 private:
     MahjongTileId place(int face, int layer, int row, int column);
     void remove(const MahjongTileId& first, const MahjongTileId& second, MahjongBoardChange& change);
-    void forgetHint(MahjongBoardChange& change);
+    void forgetHint();
+    // Notes a tile whose look the operation changes.
+    void touch(const MahjongTileId& id) { _touched.push_back(id); }
     void redealOnce(const UniformRandom& random);
     // With more than one enabled tile, re-deals until a deal stands, at most
     // MAX_REDEALS deals in all counting the one just made.
     void settle(const UniformRandom& random, int& rejections);
     bool dealStands(int& rejections);
     MahjongBoardOutcome stuckOutcome() const;
-    // Adds the ids whose enabled flag the rules changed, keeps only tiles
-    // still on the board, each once.
+    // The looks of the tiles noted and of those whose enabled flag the rules
+    // changed, for the tiles still on the board, each once.
     MahjongBoardChange& finish(MahjongBoardChange& change);
 
     MahjongBoardHelper _helper;
@@ -122,6 +134,8 @@ private:
     MahjongEnabledTiles _enabledTiles;
     std::optional<MahjongTileId> _selectedTile;
     std::optional<MahjongTileId> _hint1, _hint2;
+    // The tiles the running operation restyles; emptied by finish.
+    std::vector<MahjongTileId> _touched;
 
     // Kept through re-deals; emptied at the level start.
     std::vector<HistoryEntry> _history;
