@@ -88,7 +88,7 @@ void MahjongGameController::showTutorial() {
 
 void MahjongGameController::createBoard(MahjongLayoutDetail layout, const std::vector<int>& faces,
                                         const std::string& mode) {
-    _view.clear();
+    // A layout the board refuses leaves the board and its views as they were.
     _board.build(std::move(layout), faces);
     _view.build(mode == MahjongGameModes::MEMORY);
 }
