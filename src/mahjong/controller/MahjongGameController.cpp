@@ -91,7 +91,21 @@ void MahjongGameController::startLevel(int levelIndex) {
         _mahjongGameTimerController.initialize();
         if (change.outcome != MahjongBoardOutcome::GO_ON) outOfMoves(change.outcome);
     }
+    if (level.isObject<MahjongLevel>()) showModeHelpOnFirstEntry(answer.get(Key::MODE).toText(), isFirstGame);
     if (isFirstGame) showTutorial();
+}
+
+void MahjongGameController::showModeHelpOnFirstEntry(const std::string& mode, bool isFirstGame) {
+    if (!_modeHelp || _modeHelp->wasShown(mode)) return;
+    _modeHelp->markShown(mode);
+    // The very first level of an installation opens the tutorial in its
+    // place, which stands for its mode's introduction: one popup of help on
+    // a first start, and none on the restart that may follow.
+    if (isFirstGame) return;
+    _mahjongMainComponent.setVisible(GameScreenNames::MAHJONG_CONTAINER, false);
+    _mahjongMainComponent.setVisible(GameScreenNames::SMALL_BUTTONS_CONTAINER, false);
+    _mahjongGameTimerController.stop();
+    _infoPopupController.openInfo(true);
 }
 
 void MahjongGameController::showTutorial() {

@@ -18,6 +18,7 @@
 #include "mahjong/board/MahjongBoard.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
+#include "mahjong/model/store/ModeHelpStore.h"
 #include "mahjong/view/components/LayoutComponentAccess.h"
 #include "mahjong/view/feedback/BoardFeedback.h"
 #include "mahjong/controller/domain/MahjongTilesStorage.h"
@@ -50,6 +51,14 @@ public:
     // Which deals may stand at the level start and on re-deals (null: any
     // deal with a move).
     void setDealPolicy(std::unique_ptr<MahjongDealPolicy> policy) { _board.setDealPolicy(std::move(policy)); }
+    // Where a hint on a path that clears the board comes from (null: the
+    // first pair in face order).
+    void setHintSource(std::unique_ptr<MahjongHintSource> source) { _board.setHintSource(std::move(source)); }
+
+    // Where the modes whose help has opened by itself are kept; with none
+    // (the default) no help opens by itself but the first-game tutorial.
+    // It must outlive the controller.
+    void setModeHelp(ModeHelpStore* modeHelp) { _modeHelp = modeHelp; }
 
     // What the board shows and plays around the rules; none by default.
     // It must outlive the controller.
@@ -86,6 +95,9 @@ private:
     void outOfMoves(MahjongBoardOutcome outcome);
     void publishAchievements(double currentTime, int stars);
     void showTutorial();
+    // The first level started in a mode opens the mode's help over a hidden
+    // board with the clock standing; closing it starts play.
+    void showModeHelpOnFirstEntry(const std::string& mode, bool isFirstGame);
     platform::Container& boardContainer() const;
     std::string readMode() const;
 
@@ -98,6 +110,7 @@ private:
     LayoutComponentAccess& _mahjongGamePopups;
     MahjongBoardHelper _helper;
     BoardFeedback* _feedback = nullptr;
+    ModeHelpStore* _modeHelp = nullptr;
 
     MahjongBoard _board;
     // One view per tile of the board, by id.

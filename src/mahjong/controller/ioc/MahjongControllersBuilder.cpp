@@ -1,5 +1,6 @@
 #include "mahjong/controller/ioc/MahjongControllersBuilder.h"
 
+#include "mahjong/board/MahjongSolverHint.h"
 #include "mahjong/board/MahjongWinnableDealPolicy.h"
 
 namespace mj {
@@ -23,7 +24,9 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
                                                                       sound, timer, info, main, popups);
     auto& board = *m.mahjongGameController;
     board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(_model.winnableDeals()));
+    board.setHintSource(std::make_unique<MahjongSolverHint>(_model.winnableDeals()));
     board.setFeedback(&_views.boardFeedback());
+    board.setModeHelp(&_model.modeHelp());
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;
     m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels,
