@@ -166,6 +166,37 @@ TEST(Feedback, TheChaseClockPulsesInTheLastThreeSecondsOfEachBeat) {
     EXPECT_EQ(clock->color(), colour) << "the clock settles back to its own look";
 }
 
+TEST(Feedback, TheRaceClockWarnsThroughItsLastThirtySecondsAndTicksWithSoundOn) {
+    RunningGame game;
+    game.startLevel("raceModeButton");
+    const auto clock = game.views().mahjongMainComponent().component<platform::TextField>("timer");
+    const auto colour = clock->color();
+    const auto warning = platform::Color::rgb(mj::ClockFeedbackView::WARNING_COLOUR);
+    game.run("advance 269000");
+    ASSERT_EQ(game.text("timer"), "00:31");
+    EXPECT_EQ(clock->color(), colour);
+    EXPECT_EQ(lastPlayed("TickSFX"), nullptr);
+
+    game.run("advance 1000");
+    EXPECT_EQ(game.text("timer"), "00:30");
+    EXPECT_GT(clock->scaleX(), 1) << "a pulse with the tick";
+    EXPECT_EQ(clock->color(), warning);
+    const platform::SoundChannel* tick = lastPlayed("TickSFX");
+    EXPECT_NE(tick, nullptr);
+    game.run("advance 600");
+    EXPECT_EQ(clock->scaleX(), 1);
+    EXPECT_EQ(clock->color(), warning) << "the colour stays between pulses";
+
+    fw::SoundService::getInstance().changeSoundSettings();
+    game.run("advance 400");
+    EXPECT_GT(clock->scaleX(), 1) << "the pulse does not depend on sound";
+    EXPECT_EQ(lastPlayed("TickSFX"), tick) << "no tick with sound off";
+
+    game.run("tap smallRestartButton");
+    EXPECT_EQ(clock->color(), colour) << "a new level starts calm";
+    EXPECT_EQ(clock->scaleX(), 1);
+}
+
 TEST(Feedback, TheCompletedPopupsStarsPopInOneAfterAnotherOverAJingle) {
     RunningGame game;
     game.startLevel("normalModeButton");
