@@ -149,8 +149,15 @@ class Game:
     def enter_level(self, mode_button, level_button="levelButton1"):
         self.tap(mode_button)
         self.tap(level_button)
-        if self.popups() == ["buttonInfoPopup"]:
+        self.close_first_help()
+
+    def close_first_help(self):
+        """Closes the tutorial, or the help a mode opens on its first level."""
+        popups = self.popups()
+        if popups == ["buttonInfoPopup"]:
             self.tap("buttonInfoPopupPlayButton")
+        elif len(popups) == 1 and popups[0].endswith("ModeInfoPopupPage1"):
+            self.tap(popups[0] + "CloseButtons")
 
     def play_to_the_end(self):
         """Plays until the level is completed, a second of the clock after
@@ -603,7 +610,7 @@ def screenshots(ctx):
         game.tap("backToModesButton")
         game.tap(mode + "ModeButton")
         game.tap("levelButton1")
-        game.tap("smallInfoButton")
+        equal(game.popups(), [f"{mode}ModeInfoPopupPage1"], "the mode's first level opens its help")
         for page in range(1, pages + 1):
             game.screenshot(f"popup-{mode}ModeInfoPopupPage{page}")
             if page < pages:
@@ -700,6 +707,7 @@ def feedback_frames(ctx):
     game.tap("backToModesButton")
     game.tap("raceModeButton")
     game.tap("levelButton1")
+    game.close_first_help()
     game.tap("smallNextStepButton")
     game.advance(250)
     game.screenshot("feedback-race-penalty-float")
@@ -708,6 +716,7 @@ def feedback_frames(ctx):
     game.tap("backToModesButton")
     game.tap("chaseModeButton")
     game.tap("levelButton1")
+    game.close_first_help()
     game.advance(17000)
     game.advance(50)
     game.screenshot("feedback-chase-pulse")

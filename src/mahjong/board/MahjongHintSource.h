@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "mahjong/controller/helper/MahjongPossibleMove.h"
+#include "mahjong/board/MahjongPossibleMove.h"
 
 namespace mj {
 

@@ -5,7 +5,7 @@
 namespace mj {
 
 std::optional<MahjongPossibleMove> MahjongSolverHint::pairOnAPath(const MahjongBoard& board) {
-    if (!_setting.isOn()) return std::nullopt;
+    if (!_isOn()) return std::nullopt;
     const MahjongSolution solution = _solver.solve(board.layoutDetail(), POSITION_LIMIT);
     if (solution.outcome != MahjongSolverOutcome::CLEARED || solution.moves.empty()) return std::nullopt;
     return solution.moves.front();

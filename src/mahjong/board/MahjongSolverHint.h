@@ -6,9 +6,11 @@
 // the player has led into a dead end), it knows none and the board shows
 // its plain hint.
 
+#include <functional>
+#include <utility>
+
 #include "mahjong/board/MahjongHintSource.h"
-#include "mahjong/controller/helper/MahjongSolver.h"
-#include "mahjong/model/store/WinnableDealsStore.h"
+#include "mahjong/board/MahjongSolver.h"
 
 namespace mj {
 
@@ -18,12 +20,15 @@ public:
     // deal does; the default limit answers within a few milliseconds.
     static constexpr long POSITION_LIMIT = MahjongSolver::DEFAULT_POSITION_LIMIT;
 
-    explicit MahjongSolverHint(const WinnableDealsStore& setting) : _setting(setting) {}
+    // Whether the winnable-deals setting is on; asked at every hint.
+    using Setting = std::function<bool()>;
+
+    explicit MahjongSolverHint(Setting isOn) : _isOn(std::move(isOn)) {}
 
     std::optional<MahjongPossibleMove> pairOnAPath(const MahjongBoard& board) override;
 
 private:
-    const WinnableDealsStore& _setting;
+    Setting _isOn;
     MahjongSolver _solver;
 };
 

@@ -6,10 +6,9 @@
 #include <memory>
 #include <random>
 
-#include "framework/storage/DefaultLocalStorage.h"
 #include "mahjong/board/DrawnBoard.h"
 #include "mahjong/board/MahjongSolverHint.h"
-#include "mahjong/controller/helper/MahjongSolver.h"
+#include "mahjong/board/MahjongSolver.h"
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
 
@@ -124,10 +123,11 @@ TEST(MahjongBoardPlayAids, RedoOfTheLastPairCompletesTheLevel) {
 }
 
 TEST(MahjongBoardPlayAids, WithWinnableDealsOnTheHintFollowsAPathThatClearsTheBoard) {
-    auto& storage = fw::DefaultLocalStorage::getInstance();
-    storage.init("mahjong");
-    mj::WinnableDealsStore setting(storage);
-    const mj::MahjongLevel& level = mj::MahjongLevels::LEVELS(mj::MahjongGameModes::NORMAL)[0];
+    bool on = true;
+    const auto setting = [&on] { return on; };
+    const mj::MahjongLevel& first = mj::MahjongLevels::LEVELS(mj::MahjongGameModes::NORMAL)[0];
+    const mj::MahjongDealSpec level(first.levelDetail, first.totalNumberOfTiles, first.numberOfTiles,
+                                    first.numberOfPairs);
     // A clearable deal on which the plain hint runs into a dead end: the
     // case the solver's hint is for.
     for (unsigned seed = 1; seed < 200; ++seed) {
@@ -139,13 +139,13 @@ TEST(MahjongBoardPlayAids, WithWinnableDealsOnTheHintFollowsAPathThatClearsTheBo
         if (followHints(plain) == MahjongBoardOutcome::COMPLETED) continue;
 
         guided.setHintSource(std::make_unique<mj::MahjongSolverHint>(setting));
-        setting.save(false);
+        on = false;
         mj::MahjongBoard off;
         off.start(level, seeded(seed));
         off.setHintSource(std::make_unique<mj::MahjongSolverHint>(setting));
         EXPECT_NE(followHints(off), MahjongBoardOutcome::COMPLETED) << "with the setting off the hint is the plain one";
 
-        setting.save(true);
+        on = true;
         EXPECT_EQ(followHints(guided), MahjongBoardOutcome::COMPLETED) << "seed " << seed;
         EXPECT_EQ(guided.hint().penalty, 0) << "no hint on an empty board";
         return;

@@ -23,8 +23,9 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     m.mahjongGameController = std::make_unique<MahjongGameController>(_gamePlatform.gameStatisticsProcessor(), engine,
                                                                       sound, timer, info, main, popups);
     auto& board = *m.mahjongGameController;
-    board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(_model.winnableDeals()));
-    board.setHintSource(std::make_unique<MahjongSolverHint>(_model.winnableDeals()));
+    board.setDealPolicy(
+        std::make_unique<MahjongWinnableDealPolicy>([&setting = _model.winnableDeals()] { return setting.isOn(); }));
+    board.setHintSource(std::make_unique<MahjongSolverHint>([&setting = _model.winnableDeals()] { return setting.isOn(); }));
     board.setFeedback(&_views.boardFeedback());
     board.setModeHelp(&_model.modeHelp());
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
