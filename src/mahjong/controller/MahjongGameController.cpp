@@ -91,6 +91,7 @@ void MahjongGameController::startLevel(int levelIndex) {
             {deal.levelDetail, deal.totalNumberOfTiles, deal.numberOfTiles, deal.numberOfPairs});
         createViews(answer.get(Key::MODE).toText());
         finalizeMahjongContainer(boardContainer());
+        showCounters();
         _mahjongGameTimerController.initialize();
         if (change.outcome != MahjongBoardOutcome::GO_ON) outOfMoves(change.outcome);
     }
@@ -126,6 +127,7 @@ void MahjongGameController::createBoard(MahjongLayoutDetail layout, const std::v
     _board.build(std::move(layout), faces);
     createViews(mode);
     finalizeMahjongContainer(boardContainer());
+    showCounters();
 }
 
 void MahjongGameController::createViews(const std::string& mode) {
@@ -267,6 +269,8 @@ void MahjongGameController::onTileClicked(MahjongTile& tile) {
 
 void MahjongGameController::undo() { show(_board.undo()); }
 
+void MahjongGameController::redo() { show(_board.redo()); }
+
 void MahjongGameController::hint() { show(_board.hint()); }
 
 void MahjongGameController::shuffle(bool isUserAction) { show(_board.redeal(isUserAction)); }
@@ -292,12 +296,19 @@ void MahjongGameController::show(const MahjongBoardChange& change) {
     }
     for (const std::string& id : change.restyled) restyle(id);
     if (change.penalty > 0) _mahjongGameTimerController.addPenalty(change.penalty);
+    showCounters();
 
     if (change.outcome == MahjongBoardOutcome::COMPLETED) {
         levelCompleted();
     } else if (change.outcome != MahjongBoardOutcome::GO_ON) {
         outOfMoves(change.outcome);
     }
+}
+
+void MahjongGameController::showCounters() {
+    _mahjongMainComponent.setText(GameScreenNames::TILES_LEFT_TEXT, "Tiles " + std::to_string(_board.tilesLeft()));
+    _mahjongMainComponent.setText(GameScreenNames::MOVES_AVAILABLE_TEXT,
+                                  "Moves " + std::to_string(_board.movesAvailable()));
 }
 
 void MahjongGameController::restyle(const std::string& id) {

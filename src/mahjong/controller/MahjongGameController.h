@@ -44,6 +44,8 @@ public:
     // the without-shuffle statistic.
     void shuffle(bool isUserAction = true);
     void undo();
+    // Takes the pair the last undo put back off the board again.
+    void redo();
     void hint();
     void outOfTime();
     // Clears the board; history, flags and level indexes stay.
@@ -90,6 +92,8 @@ private:
     void show(const MahjongBoardChange& change);
     void createViews(const std::string& mode);
     void restyle(const std::string& id);
+    // Where the player stands: the tiles left and the moves available.
+    void showCounters();
     void clearViews();
     void levelCompleted();
     void outOfMoves(MahjongBoardOutcome outcome);
