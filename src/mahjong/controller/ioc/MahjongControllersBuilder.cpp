@@ -2,6 +2,7 @@
 
 #include "mahjong/board/MahjongSolverHint.h"
 #include "mahjong/board/MahjongWinnableDealPolicy.h"
+#include "platform/time/TimeSources.h"
 
 namespace mj {
 
@@ -23,9 +24,12 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     m.mahjongGameController = std::make_unique<MahjongGameController>(_gamePlatform.gameStatisticsProcessor(), engine,
                                                                       sound, timer, info, main, popups);
     auto& board = *m.mahjongGameController;
-    board.setDealPolicy(
-        std::make_unique<MahjongWinnableDealPolicy>([&setting = _model.winnableDeals()] { return setting.isOn(); }));
-    board.setHintSource(std::make_unique<MahjongSolverHint>([&setting = _model.winnableDeals()] { return setting.isOn(); }));
+    // The clock is asked for anew each time: tests replace it for a scope.
+    board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(
+        [&setting = _model.winnableDeals()] { return setting.isOn(); },
+        [] { return platform::TimeSources::getInstance().clock().nowMs(); }));
+    board.setHintSource(
+        std::make_unique<MahjongSolverHint>([&setting = _model.winnableDeals()] { return setting.isOn(); }));
     board.setFeedback(&_views.boardFeedback());
     board.setModeHelp(&_model.modeHelp());
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
