@@ -170,6 +170,7 @@ class Game:
                 return seconds
             if popups == ["noMoreMoves"]:
                 self.tap("noMoreMovesYesButton")
+                self.advance(500)  # the tiles swap on the screen; no tick yet
                 seconds += 20
                 continue
             check(not popups, f"unexpected popups {popups}")
@@ -592,9 +593,11 @@ def screenshots(ctx):
     for _ in range(6):
         if game.popups() == ["noMoreMoves"]:
             game.tap("noMoreMovesYesButton")
+            game.advance(500)
         game.play_pair()
     if game.popups() == ["noMoreMoves"]:
         game.tap("noMoreMovesYesButton")
+        game.advance(500)
     game.advance(42000)
     game.ok("tap-tile " + game.free_tiles()[0])  # one tile selected
     game.screenshot("screen-game")

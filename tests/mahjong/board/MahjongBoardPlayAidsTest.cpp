@@ -35,7 +35,7 @@ fw::ArrayUtility::UniformRandom seeded(unsigned seed) {
 MahjongBoardOutcome followHints(mj::MahjongBoard& board) {
     for (;;) {
         board.hint();
-        Ids marked;
+        std::vector<mj::MahjongTileId> marked;
         for (const auto& [id, record] : board.tiles().records()) {
             if (board.isHint(id)) marked.push_back(id);
         }

@@ -9,7 +9,10 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunningGame.h"
@@ -195,6 +198,61 @@ TEST(Feedback, TheRaceClockWarnsThroughItsLastThirtySecondsAndTicksWithSoundOn) 
     game.run("tap smallRestartButton");
     EXPECT_EQ(clock->color(), colour) << "a new level starts calm";
     EXPECT_EQ(clock->scaleX(), 1);
+}
+
+TEST(Feedback, AChaseReturnDropsThePairBackInAndMarksItForAMoment) {
+    RunningGame game;
+    game.startLevel("chaseModeButton");
+    ASSERT_TRUE(game.playPair());
+    const auto removed = game.board().board().history().back();
+    const mj::MahjongTileId first(removed.tile1.state, removed.tile1.layer, removed.tile1.row, removed.tile1.column);
+    const mj::MahjongTileId second(removed.tile2.state, removed.tile2.layer, removed.tile2.row, removed.tile2.column);
+    game.run("advance 19000");
+    ASSERT_EQ(game.board().view().find(first), nullptr);
+    game.run("advance 1000");
+    const auto& view = game.board().view();
+    ASSERT_NE(view.find(first), nullptr) << "the pair came back at the beat";
+    ASSERT_NE(view.find(second), nullptr);
+    for (const auto& id : {first, second}) {
+        const auto& tile = view.tile(id);
+        EXPECT_TRUE(tile->isMarkedReturned()) << id.text();
+        EXPECT_LT(tile->alpha(), 1) << "fading in";
+    }
+    const auto& tile = view.tile(first);
+    const double midY = tile->y();
+    game.run("advance 400");
+    EXPECT_GT(tile->y(), midY) << "dropping into place";
+    EXPECT_EQ(tile->alpha(), 1);
+    EXPECT_TRUE(tile->isMarkedReturned()) << "marked a moment longer";
+    game.run("advance 1500");
+    EXPECT_FALSE(tile->isMarkedReturned());
+    game.run("tap-tile " + first.text());
+    EXPECT_TRUE(tile->isSelected()) << "it plays as any tile";
+}
+
+TEST(Feedback, ARedealIsSeenAsTilesSwappingPlaces) {
+    RunningGame game;
+    game.startLevel("normalModeButton");
+    const auto homeOf = [&] {
+        std::map<std::string, std::pair<double, double>> places;
+        for (const auto& [id, tile] : game.board().view().tiles()) places[id.text()] = {tile->x(), tile->y()};
+        return places;
+    };
+    std::multiset<std::pair<double, double>> before;
+    for (const auto& [id, place] : homeOf()) before.insert(place);
+    game.run("tap smallShuffleButton");
+    const auto started = homeOf();
+    game.run("advance 600");
+    const auto settled = homeOf();
+    int moving = 0;
+    for (const auto& [id, place] : started) {
+        EXPECT_TRUE(before.contains(place)) << id << " starts where a tile stood";
+        moving += place != settled.at(id);
+    }
+    EXPECT_GT(moving, 0) << "tiles travel to their new places";
+    std::multiset<std::pair<double, double>> after;
+    for (const auto& [id, place] : settled) after.insert(place);
+    EXPECT_EQ(after, before) << "and settle on the same footprints";
 }
 
 TEST(Feedback, TheCompletedPopupsStarsPopInOneAfterAnotherOverAJingle) {

@@ -98,6 +98,9 @@ struct RunningGame {
             if (!open.empty() && open.back() == "levelCompleted") return;
             if (!open.empty() && open.back() == "noMoreMoves") {
                 run("tap noMoreMovesYesButton");
+                // The tiles swap places on the screen first; a finger taps
+                // what it sees.
+                run("advance 500");
             } else if (!playPair()) {
                 ADD_FAILURE() << "no pair and no popup";
                 return;
