@@ -624,6 +624,16 @@ def screenshots(ctx):
     game = Game(ctx, ctx.data("screens-wide"), size="1920x1080")
     game.screenshot("screen-mode-1920x1080")
     game.quit()
+    # A phone's shape: the counters under the title and the bar of eight.
+    game = Game(ctx, ctx.data("screens-phone"), size="844x390")
+    game.enter_level("normalModeButton")
+    check(game.play_pair(), "a pair, so that the counters have moved")
+    state = game.state()
+    equal(game.text("tilesLeftText"), f"Tiles {state['tilesLeft']}", "the tiles left, shown")
+    equal(game.text("movesAvailableText"), f"Moves {state['movesAvailable']}", "the moves available, shown")
+    game.advance(1000)
+    game.screenshot("screen-game-844x390")
+    game.quit()
 
 
 def window_and_keys(ctx):
@@ -714,15 +724,24 @@ def feedback_frames(ctx):
     game.tap("smallNextStepButton")
     game.advance(250)
     game.screenshot("feedback-race-penalty-float")
+    game.advance(260000)
+    equal(game.text("timer"), "00:30", "the last 30 seconds, the hint's 10 taken off")
+    game.advance(50)
+    game.screenshot("feedback-race-warning")
     game.tap("smallPauseButton")
     game.tap("gamePausedPopupBackToMenuButtons")
     game.tap("backToModesButton")
     game.tap("chaseModeButton")
     game.tap("levelButton1")
     game.close_first_help()
+    check(game.play_pair(), "a pair for the clock to bring back")
     game.advance(17000)
     game.advance(50)
     game.screenshot("feedback-chase-pulse")
+    game.advance(2950)
+    equal(game.state()["history"], 0, "the beat brought the pair back")
+    game.advance(200)
+    game.screenshot("feedback-chase-return")
     game.quit()
 
 
