@@ -15,6 +15,7 @@
 
 #include "mahjong/board/MahjongBoard.h"
 #include "mahjong/board/MahjongRedeal.h"
+#include "mahjong/board/MahjongSolverHint.h"
 #include "mahjong/board/MahjongWinnableDealPolicy.h"
 
 namespace {
@@ -258,6 +259,22 @@ void BM_WinnableRedeal(benchmark::State& state, const std::vector<mj::MahjongDea
     w.report(state);
 }
 
+// The hint with the setting on: the solver's first pair on a path that
+// clears the board, asked on a level just started (the longest search of a
+// level: every tile still on the board), the policy's deal or not.
+void BM_SolverHint(benchmark::State& state, const std::vector<mj::MahjongDealSpec>& levels) {
+    WinnableDeals w(levels, true);
+    w.board.setHintSource(std::make_unique<mj::MahjongSolverHint>([] { return true; }));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.start();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(w.board.hint());
+    }
+}
+
+BENCHMARK_CAPTURE(BM_SolverHint, catalogue144, catalogueLayouts(144))->Unit(MS);
+BENCHMARK_CAPTURE(BM_SolverHint, catalogue256, catalogueLayouts(256))->Unit(MS);
 BENCHMARK_CAPTURE(BM_WinnableLevelStart, catalogue144, catalogueLayouts(144))->Arg(0)->Arg(1)->Unit(MS);
 BENCHMARK_CAPTURE(BM_WinnableLevelStart, catalogue256, catalogueLayouts(256))->Arg(0)->Arg(1)->Unit(MS);
 BENCHMARK_CAPTURE(BM_WinnableLevelStart, flat144, flat144())->Arg(0)->Arg(1)->Unit(MS);

@@ -50,6 +50,7 @@ set(MAHJONG_EMBEDDED_FILES
   MatchSFX           sounds/MatchSFX.wav
   BlockedSFX         sounds/BlockedSFX.wav
   LevelCompletedSFX  sounds/LevelCompletedSFX.wav
+  TickSFX            sounds/TickSFX.wav
   GameXml            layout/game.xml)
 
 set(embed_dir ${CMAKE_BINARY_DIR}/generated/mahjong/assets)

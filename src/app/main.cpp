@@ -22,6 +22,7 @@
 #include "mahjong/assets/AssetEmbeds.h"
 #include "mahjong/driver/ScriptDriver.h"
 #include "platform/files/DataDirectory.h"
+#include "platform/files/WindowPlacementFile.h"
 #include "platform/games/DesktopGamesServices.h"
 #include "platform/sdl/HeadlessRuntime.h"
 #include "platform/sdl/SdlRuntime.h"
@@ -60,12 +61,23 @@ void setWindowIcon(SDL_Window* window) {
 }
 
 int playInWindow(const mj::ProgramOptions& options) {
-    platform::SdlRuntime runtime({"Mahjong", options.width, options.height});
+    // The window opens as the player left it; a size asked for on the
+    // command line wins and is not remembered.
+    const platform::WindowPlacementFile placementFile(platform::DataDirectory::path());
+    platform::SdlRuntimeOptions window{.title = "Mahjong", .width = options.width, .height = options.height};
+    if (!options.sizeGiven) {
+        window.placement = placementFile.read();
+        window.fitDisplay = true;
+    }
+    platform::SdlRuntime runtime(window);
     setWindowIcon(runtime.window());
     platform::DesktopGamesServices gamesServices;
     mj::MahjongApplication application(runtime, gamesServices, {.pauseWhenLeavingForeground = true});
     runtime.run();
     flushStore();
+    if (!options.sizeGiven && !placementFile.write(runtime.placement())) {
+        std::fprintf(stderr, "mahjong: cannot remember the window in %s\n", placementFile.file().c_str());
+    }
     return 0;
 }
 

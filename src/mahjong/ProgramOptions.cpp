@@ -23,7 +23,8 @@ const char* ProgramOptions::usage() {
            "\n"
            "  --data-dir DIR   keep the game's store in DIR (default: $MAHJONG_DATA_DIR,\n"
            "                   else $XDG_DATA_HOME/mahjong or ~/.local/share/mahjong)\n"
-           "  --size WxH       the window's first size (960x640), or the headless stage (1024x768)\n"
+           "  --size WxH       the window's size (default: as the last run left it, else fitted\n"
+           "                   to the display), or the headless stage (1024x768)\n"
            "  --headless       no window, no sound device, virtual time; run a script\n"
            "  --script FILE    one command a line, '-' for standard input; each answers one JSON line\n"
            "  --version        print the version and exit\n"
@@ -62,7 +63,7 @@ ProgramOptions ProgramOptions::parse(const std::vector<std::string>& arguments) 
             if (!w || !h) throw std::invalid_argument("--size needs WxH, for example 1280x800");
             options.width = *w;
             options.height = *h;
-            sized = true;
+            sized = options.sizeGiven = true;
         } else {
             throw std::invalid_argument("Unknown option: " + arg);
         }

@@ -4,8 +4,9 @@
 //   mahjong [--data-dir DIR] [--size WxH]
 //   mahjong --headless [--size WxH] [--data-dir DIR] --script FILE
 //
-// The window (or the headless image) starts at --size, 960 x 640 for a
-// window and 1024 x 768 headless by default. --script reads the commands
+// The window (or the headless image) starts at --size; without it a window
+// opens where the last run left it, or fitted to the display (960 x 640
+// where there is no display to fit), and a headless image is 1024 x 768. --script reads the commands
 // of a scripted run from FILE, or from standard input when FILE is "-".
 
 #include <filesystem>
@@ -23,6 +24,10 @@ struct ProgramOptions {
     bool version = false;
     bool headless = false;
     int width = WINDOW_WIDTH, height = WINDOW_HEIGHT;
+    // Whether --size was given: a window without it opens where the last run
+    // left it, or at a size fitted to the display, and 960 x 640 only where
+    // neither is known.
+    bool sizeGiven = false;
     std::optional<std::filesystem::path> dataDir;
     std::string script;
 

@@ -149,8 +149,15 @@ class Game:
     def enter_level(self, mode_button, level_button="levelButton1"):
         self.tap(mode_button)
         self.tap(level_button)
-        if self.popups() == ["buttonInfoPopup"]:
+        self.close_first_help()
+
+    def close_first_help(self):
+        """Closes the tutorial, or the help a mode opens on its first level."""
+        popups = self.popups()
+        if popups == ["buttonInfoPopup"]:
             self.tap("buttonInfoPopupPlayButton")
+        elif len(popups) == 1 and popups[0].endswith("ModeInfoPopupPage1"):
+            self.tap(popups[0] + "CloseButtons")
 
     def play_to_the_end(self):
         """Plays until the level is completed, a second of the clock after
@@ -163,6 +170,7 @@ class Game:
                 return seconds
             if popups == ["noMoreMoves"]:
                 self.tap("noMoreMovesYesButton")
+                self.advance(500)  # the tiles swap on the screen; no tick yet
                 seconds += 20
                 continue
             check(not popups, f"unexpected popups {popups}")
@@ -585,9 +593,11 @@ def screenshots(ctx):
     for _ in range(6):
         if game.popups() == ["noMoreMoves"]:
             game.tap("noMoreMovesYesButton")
+            game.advance(500)
         game.play_pair()
     if game.popups() == ["noMoreMoves"]:
         game.tap("noMoreMovesYesButton")
+        game.advance(500)
     game.advance(42000)
     game.ok("tap-tile " + game.free_tiles()[0])  # one tile selected
     game.screenshot("screen-game")
@@ -603,7 +613,7 @@ def screenshots(ctx):
         game.tap("backToModesButton")
         game.tap(mode + "ModeButton")
         game.tap("levelButton1")
-        game.tap("smallInfoButton")
+        equal(game.popups(), [f"{mode}ModeInfoPopupPage1"], "the mode's first level opens its help")
         for page in range(1, pages + 1):
             game.screenshot(f"popup-{mode}ModeInfoPopupPage{page}")
             if page < pages:
@@ -613,6 +623,16 @@ def screenshots(ctx):
     # A wide screen.
     game = Game(ctx, ctx.data("screens-wide"), size="1920x1080")
     game.screenshot("screen-mode-1920x1080")
+    game.quit()
+    # A phone's shape: the counters under the title and the bar of eight.
+    game = Game(ctx, ctx.data("screens-phone"), size="844x390")
+    game.enter_level("normalModeButton")
+    check(game.play_pair(), "a pair, so that the counters have moved")
+    state = game.state()
+    equal(game.text("tilesLeftText"), f"Tiles {state['tilesLeft']}", "the tiles left, shown")
+    equal(game.text("movesAvailableText"), f"Moves {state['movesAvailable']}", "the moves available, shown")
+    game.advance(1000)
+    game.screenshot("screen-game-844x390")
     game.quit()
 
 
@@ -700,17 +720,28 @@ def feedback_frames(ctx):
     game.tap("backToModesButton")
     game.tap("raceModeButton")
     game.tap("levelButton1")
+    game.close_first_help()
     game.tap("smallNextStepButton")
     game.advance(250)
     game.screenshot("feedback-race-penalty-float")
+    game.advance(260000)
+    equal(game.text("timer"), "00:30", "the last 30 seconds, the hint's 10 taken off")
+    game.advance(50)
+    game.screenshot("feedback-race-warning")
     game.tap("smallPauseButton")
     game.tap("gamePausedPopupBackToMenuButtons")
     game.tap("backToModesButton")
     game.tap("chaseModeButton")
     game.tap("levelButton1")
+    game.close_first_help()
+    check(game.play_pair(), "a pair for the clock to bring back")
     game.advance(17000)
     game.advance(50)
     game.screenshot("feedback-chase-pulse")
+    game.advance(2950)
+    equal(game.state()["history"], 0, "the beat brought the pair back")
+    game.advance(200)
+    game.screenshot("feedback-chase-return")
     game.quit()
 
 

@@ -74,7 +74,8 @@ std::vector<fw::GameSound> AssetEmbeds::gameSounds() const {
             {CLICK_SFX, sound(embedded::ClickSFX, embedded::ClickSFXAvailable)},
             {MATCH_SFX, sound(embedded::MatchSFX, embedded::MatchSFXAvailable)},
             {BLOCKED_SFX, sound(embedded::BlockedSFX, embedded::BlockedSFXAvailable)},
-            {LEVEL_COMPLETED_SFX, sound(embedded::LevelCompletedSFX, embedded::LevelCompletedSFXAvailable)}};
+            {LEVEL_COMPLETED_SFX, sound(embedded::LevelCompletedSFX, embedded::LevelCompletedSFXAvailable)},
+            {TICK_SFX, sound(embedded::TickSFX, embedded::TickSFXAvailable)}};
 }
 
 std::shared_ptr<const platform::Image> AssetEmbeds::Loading() { return decode(embedded::Loading); }

@@ -24,6 +24,7 @@ public:
     static constexpr const char* MATCH_SFX = "MatchSFX";
     static constexpr const char* BLOCKED_SFX = "BlockedSFX";
     static constexpr const char* LEVEL_COMPLETED_SFX = "LevelCompletedSFX";
+    static constexpr const char* TICK_SFX = "TickSFX";
 
     std::shared_ptr<const pugi::xml_document> gameXml() const override;
     std::vector<fw::GameTexture> gameBitmaps() const override;

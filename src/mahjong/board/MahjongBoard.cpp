@@ -1,6 +1,7 @@
 #include "mahjong/board/MahjongBoard.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -14,10 +15,20 @@ MahjongBoard::HistoryTile historyTile(const MahjongTileId& id) {
     return {id.face(), id.layer(), id.row(), id.column()};
 }
 
+// The first face of its group, or the face itself: two faces match exactly
+// when their classes are equal.
+int matchClass(int face) {
+    using H = MahjongBoardHelper;
+    if (face >= H::FIRST_GROUP_FROM && face <= H::FIRST_GROUP_TO) return H::FIRST_GROUP_FROM;
+    if (face >= H::SECOND_GROUP_FROM && face <= H::SECOND_GROUP_TO) return H::SECOND_GROUP_FROM;
+    return face;
+}
+
 }  // namespace
 
 void MahjongBoard::newLevel() {
     _history.clear();
+    _redoHistory.clear();
     _hint1.reset();
     _hint2.reset();
     _levelCompletedWithoutShuffle = true;
@@ -90,6 +101,7 @@ MahjongBoardChange MahjongBoard::select(const MahjongTileId& id) {
         _selectedTile.reset();
         touch(tile);
     } else if (MahjongBoardHelper::facesMatch(_selectedTile->face(), tile.face())) {
+        _redoHistory.clear();
         remove(*_selectedTile, tile, change);
     } else {
         touch(*_selectedTile);
@@ -113,6 +125,7 @@ MahjongBoardChange MahjongBoard::removePair(const MahjongTileId& first, const Ma
         throw std::logic_error("Not two tiles of the board: " + first.text() + ", " + second.text());
     }
     MahjongBoardChange change;
+    _redoHistory.clear();
     remove(first, second, change);
     return finish(change);
 }
@@ -143,6 +156,7 @@ MahjongBoardChange MahjongBoard::undo() {
     _levelCompletedWithoutUndo = false;
     const HistoryEntry entry = _history.back();
     _history.pop_back();
+    _redoHistory.push_back(entry);
     for (const HistoryTile& t : {entry.tile1, entry.tile2}) change.added.push_back(place(t.state, t.layer, t.row, t.column));
     for (const HistoryTile& t : {entry.tile1, entry.tile2}) {
         _helper.retestNeighbours(_layoutDetail, _tiles, _enabledTiles, t.layer, t.row, t.column);
@@ -156,6 +170,35 @@ MahjongBoardChange MahjongBoard::undo() {
     return finish(change);
 }
 
+MahjongBoardChange MahjongBoard::redo() {
+    MahjongBoardChange change;
+    if (_redoHistory.empty()) return change;
+    const HistoryEntry entry = _redoHistory.back();
+    const auto onBoard = [&](const HistoryTile& t) {
+        return _tiles.find(MahjongTileId(t.state, t.layer, t.row, t.column).text());
+    };
+    const MahjongTileRecord* first = onBoard(entry.tile1);
+    const MahjongTileRecord* second = onBoard(entry.tile2);
+    // Undo put both back and every change of the board since then emptied
+    // this history, so both are there and free again.
+    if (!first || !second) throw std::logic_error("The pair to redo is not on the board");
+    _redoHistory.pop_back();
+    remove(first->id, second->id, change);
+    return finish(change);
+}
+
+int MahjongBoard::movesAvailable() const {
+    // The members of a face group all match one another, so the tiles fall
+    // into classes in which every two make a move.
+    std::map<int, int> perClass;
+    for (const MahjongTileId& id : _enabledTiles) {
+        ++perClass[matchClass(id.face())];
+    }
+    int moves = 0;
+    for (const auto& [matchClass, n] : perClass) moves += n * (n - 1) / 2;
+    return moves;
+}
+
 MahjongBoardChange MahjongBoard::hint() {
     MahjongBoardChange change;
     if (!isNextMovePossible()) return change;
@@ -163,7 +206,9 @@ MahjongBoardChange MahjongBoard::hint() {
         touch(*_selectedTile);
         _selectedTile.reset();
     }
-    const MahjongPossibleMove move = _helper.nextPossibleMove(_enabledTiles);
+    std::optional<MahjongPossibleMove> onPath;
+    if (_hintSource) onPath = _hintSource->pairOnAPath(*this);
+    const MahjongPossibleMove move = onPath ? *onPath : _helper.nextPossibleMove(_enabledTiles);
     forgetHint();
     _hint1 = move.tile1;
     _hint2 = move.tile2;
@@ -221,6 +266,7 @@ bool MahjongBoard::dealStands(int& rejections) {
 }
 
 void MahjongBoard::clear() {
+    _redoHistory.clear();
     _layoutDetail = MahjongLayoutDetail();
     _tiles.clear();
     _enabledTiles.clear();

@@ -1,9 +1,10 @@
 #pragma once
 // The rules of a running level in one place, without any view: the grid,
 // the tile records, the enabled list, the selection and hint marks and the
-// undo history, and the operations of a level — build from a layout and a
-// dealt list, tap (select, unselect, match and remove a pair), undo, hint,
-// re-deal, the move test and the outcome after a move.
+// undo and redo histories, and the operations of a level — build from a
+// layout and a dealt list, tap (select, unselect, match and remove a pair),
+// undo, redo, hint, re-deal, the move test, the count of moves and the
+// outcome after a move.
 //
 // Each operation answers what it changed (MahjongBoardChange), so the
 // controller makes, removes and restyles tile views from that alone.
@@ -21,6 +22,7 @@
 #include "mahjong/board/MahjongBoardHelper.h"
 #include "mahjong/board/MahjongBoardTiles.h"
 #include "mahjong/board/MahjongDealPolicy.h"
+#include "mahjong/board/MahjongHintSource.h"
 #include "mahjong/board/MahjongDealSpec.h"
 #include "mahjong/board/MahjongLayoutDetail.h"
 
@@ -76,9 +78,16 @@ public:
     // on the history. Fails with std::logic_error unless both are on it.
     MahjongBoardChange removePair(const MahjongTileId& first, const MahjongTileId& second);
     MahjongBoardChange removePair(std::string_view first, std::string_view second);
-    // Puts the last removed pair back; nothing with an empty history.
+    // Puts the last removed pair back; nothing with an empty history. The
+    // pair is kept for redo.
     MahjongBoardChange undo();
-    // Marks the first matching pair; nothing, and no penalty, without a move.
+    // Takes the last pair undo put back off the board again, as its match
+    // did; nothing when no undo waits. The undo's mark on the statistics
+    // stays. Any other move, a re-deal and a new level forget what waits.
+    MahjongBoardChange redo();
+    // Marks a matching pair: one on a path that clears the board when the
+    // hint source knows one, else the first in face order; nothing, and no
+    // penalty, without a move.
     MahjongBoardChange hint();
     // Spreads the faces on the board over the same footprints at random; a
     // user action costs its penalty and the without-shuffle flag. With more
@@ -90,8 +99,14 @@ public:
 
     // Null restores the default: every deal with a move stands.
     void setDealPolicy(std::unique_ptr<MahjongDealPolicy> policy) { _dealPolicy = std::move(policy); }
+    // Null restores the default: the hint shows the first pair in face order.
+    void setHintSource(std::unique_ptr<MahjongHintSource> source) { _hintSource = std::move(source); }
 
     bool isNextMovePossible() const { return _helper.isNextMovePossible(_enabledTiles); }
+    // Distinct pairs of enabled tiles that match: three enabled tiles of one
+    // face are three moves.
+    int movesAvailable() const;
+    int tilesLeft() const { return static_cast<int>(_tiles.size()); }
     // Completed when empty, go on while a move exists, else by the number of
     // enabled tiles.
     MahjongBoardOutcome outcome() const;
@@ -110,6 +125,8 @@ public:
     // The removed pairs, oldest first; undo takes the last one back. A
     // re-deal keeps them; the level start empties them.
     const std::vector<HistoryEntry>& history() const { return _history; }
+    // The pairs undo put back that redo can take off again, the next one last.
+    const std::vector<HistoryEntry>& redoHistory() const { return _redoHistory; }
     bool levelCompletedWithoutShuffle() const { return _levelCompletedWithoutShuffle; }
     bool levelCompletedWithoutUndo() const { return _levelCompletedWithoutUndo; }
 
@@ -131,6 +148,7 @@ private:
 
     MahjongBoardHelper _helper;
     std::unique_ptr<MahjongDealPolicy> _dealPolicy;
+    std::unique_ptr<MahjongHintSource> _hintSource;
 
     // The running board; a re-deal rebuilds all of these.
     MahjongLayoutDetail _layoutDetail;
@@ -143,6 +161,8 @@ private:
 
     // Kept through re-deals; emptied at the level start.
     std::vector<HistoryEntry> _history;
+    // Emptied with the board (a re-deal included) and by every other move.
+    std::vector<HistoryEntry> _redoHistory;
     bool _levelCompletedWithoutShuffle = true;
     bool _levelCompletedWithoutUndo = true;
 };

@@ -1,5 +1,6 @@
 #include "mahjong/controller/ChooseLevelController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "mahjong/model/domain/MahjongCommands.h"
@@ -14,6 +15,9 @@ constexpr const char* PREVIOUS_PAGE_BUTTON = "previousPageButton";
 constexpr const char* NEXT_PAGE_BUTTON = "nextPageButton";
 
 std::string levelButtonName(unsigned slot) { return "levelButton" + std::to_string(slot + 1); }
+
+// The page (from 1) that shows a level index.
+unsigned pageOf(int levelIndex) { return static_cast<unsigned>(levelIndex) / LevelPageData::LEVELS_PER_PAGE + 1; }
 
 template <class T>
 double entryOrZero(const std::vector<T>& values, unsigned i) {
@@ -43,6 +47,9 @@ void ChooseLevelController::registerListenerForGuessClick() {
     _mahjongLevelsComponent.registerClickListener("backToModesButton", [this] { backToModes(); });
     _mahjongLevelsComponent.registerClickListener(NEXT_PAGE_BUTTON, [this] { turnPage(+1); });
     _mahjongLevelsComponent.registerClickListener(PREVIOUS_PAGE_BUTTON, [this] { turnPage(-1); });
+    _mahjongLevelsComponent.registerClickListener(TEN_PAGES_BACK_BUTTON, [this] { jumpPages(-PAGE_JUMP); });
+    _mahjongLevelsComponent.registerClickListener(TEN_PAGES_ON_BUTTON, [this] { jumpPages(+PAGE_JUMP); });
+    _mahjongLevelsComponent.registerClickListener(FIRST_UNFINISHED_BUTTON, [this] { showFirstUnfinished(); });
 }
 
 void ChooseLevelController::showWhereThePlayerIs(const LevelPageData& page) {
@@ -62,6 +69,10 @@ void ChooseLevelController::getLevel(int pageIndex) {
 
     _mahjongLevelsComponent.setVisible(PREVIOUS_PAGE_BUTTON, page.currentPage != 1);
     _mahjongLevelsComponent.setVisible(NEXT_PAGE_BUTTON, page.currentPage != page.numberOfPages);
+    _mahjongLevelsComponent.setVisible(TEN_PAGES_BACK_BUTTON, page.currentPage > 1);
+    _mahjongLevelsComponent.setVisible(TEN_PAGES_ON_BUTTON, page.currentPage < page.numberOfPages);
+    _mahjongLevelsComponent.setVisible(FIRST_UNFINISHED_BUTTON,
+                                       page.firstUnfinishedLevel >= 0 && pageOf(page.firstUnfinishedLevel) != page.currentPage);
     showWhereThePlayerIs(page);
 
     const auto face = _mahjongLevelsComponent.texture(LEVEL_BUTTON_TEXTURE);
@@ -100,6 +111,18 @@ void ChooseLevelController::backToModes() {
 
 void ChooseLevelController::turnPage(int by) {
     if (_levelPageData) getLevel(static_cast<int>(_levelPageData->currentPage) + by);
+}
+
+void ChooseLevelController::jumpPages(int by) {
+    if (!_levelPageData) return;
+    const int pages = static_cast<int>(_levelPageData->numberOfPages);
+    getLevel(std::clamp(static_cast<int>(_levelPageData->currentPage) + by, 1, std::max(pages, 1)));
+}
+
+void ChooseLevelController::showFirstUnfinished() {
+    if (_levelPageData && _levelPageData->firstUnfinishedLevel >= 0) {
+        getLevel(static_cast<int>(pageOf(_levelPageData->firstUnfinishedLevel)));
+    }
 }
 
 void ChooseLevelController::backToLevels() {

@@ -1,7 +1,8 @@
 #pragma once
 // The level screen: six levels of the chosen mode a page, with their stars
-// and best times; arrows page forward and back, a back button returns to
-// the modes, and a tap on a level starts it on the game screen. It also
+// and best times; arrows page forward and back, two buttons ten pages at a
+// time and one to the first level not finished yet, a back button returns
+// to the modes, and a tap on a level starts it on the game screen. It also
 // brings the player back from a level to the page shown last, refreshed.
 
 #include <optional>
@@ -23,6 +24,12 @@ public:
     // Where the player is: the mode's name, and "page 2 / 67".
     static constexpr const char* MODE_NAME_TEXT = "levelScreenModeName";
     static constexpr const char* PAGE_TEXT = "levelScreenPage";
+    // Jumps beside the arrows: ten pages back or on (as far as the mode
+    // goes), and to the page of the mode's first level without a record.
+    static constexpr const char* TEN_PAGES_BACK_BUTTON = "tenPagesBackButton";
+    static constexpr const char* TEN_PAGES_ON_BUTTON = "tenPagesOnButton";
+    static constexpr const char* FIRST_UNFINISHED_BUTTON = "firstUnfinishedButton";
+    static constexpr int PAGE_JUMP = 10;
 
     ChooseLevelController(fw::GameEngine& game, MahjongGameController& mahjongGameController,
                           MahjongGameTimerController& mahjongGameTimerController,
@@ -43,6 +50,8 @@ private:
     void chooseLevel(unsigned slot);
     void backToModes();
     void turnPage(int by);
+    void jumpPages(int by);
+    void showFirstUnfinished();
     void showWhereThePlayerIs(const LevelPageData& page);
 
     fw::GameEngine& _game;

@@ -8,7 +8,8 @@ namespace {
 
 constexpr const char* ACHIEVEMENTS_BUTTON = "smallAchievementsButton";
 constexpr const char* SHIFTED_BUTTONS[] = {"smallRestartButton",  "smallPauseButton",   "smallUndoButton",
-                                           "smallNextStepButton", "smallShuffleButton", "smallInfoButton"};
+                                           "smallNextStepButton", "smallShuffleButton", "smallInfoButton",
+                                           "smallRedoButton"};
 
 struct SoundPair {
     const char* on;
@@ -38,6 +39,7 @@ GameSmallButtonsController::GameSmallButtonsController(
       _mahjongGamePopups(mahjongGamePopups) {
     _mahjongMainComponent.registerClickListener("smallNextStepButton", [this] { _mahjongGameController.hint(); });
     _mahjongMainComponent.registerClickListener("smallUndoButton", [this] { _mahjongGameController.undo(); });
+    _mahjongMainComponent.registerClickListener("smallRedoButton", [this] { _mahjongGameController.redo(); });
     _mahjongMainComponent.registerClickListener("smallShuffleButton", [this] { _mahjongGameController.shuffle(true); });
     _mahjongMainComponent.registerClickListener("smallRestartButton", [this] { restart(); });
     _mahjongMainComponent.registerClickListener("smallPauseButton", [this] { pause(); });

@@ -71,10 +71,25 @@ void MahjongGameController::startLevel(int levelIndex) {
             {deal.levelDetail, deal.totalNumberOfTiles, deal.numberOfTiles, deal.numberOfPairs},
             fw::ArrayUtility::defaultRandom());
         _view.build(answer.get(Key::MODE).toText() == MahjongGameModes::MEMORY);
+        showCounters();
         _mahjongGameTimerController.initialize();
         if (change.outcome != MahjongBoardOutcome::GO_ON) outOfMoves(change.outcome);
+        showModeHelpOnFirstEntry(answer.get(Key::MODE).toText(), isFirstGame);
     }
     if (isFirstGame) showTutorial();
+}
+
+void MahjongGameController::showModeHelpOnFirstEntry(const std::string& mode, bool isFirstGame) {
+    if (!_modeHelp || _modeHelp->wasShown(mode)) return;
+    _modeHelp->markShown(mode);
+    // The very first level of an installation opens the tutorial in its
+    // place, which stands for its mode's introduction: one popup of help on
+    // a first start, and none on the restart that may follow.
+    if (isFirstGame) return;
+    _mahjongMainComponent.setVisible(GameScreenNames::MAHJONG_CONTAINER, false);
+    _mahjongMainComponent.setVisible(GameScreenNames::SMALL_BUTTONS_CONTAINER, false);
+    _mahjongGameTimerController.stop();
+    _infoPopupController.openInfo(true);
 }
 
 void MahjongGameController::showTutorial() {
@@ -91,6 +106,7 @@ void MahjongGameController::createBoard(MahjongLayoutDetail layout, const std::v
     // A layout the board refuses leaves the board and its views as they were.
     _board.build(std::move(layout), faces);
     _view.build(mode == MahjongGameModes::MEMORY);
+    showCounters();
 }
 
 // --- play ----------------------------------------------------------------------
@@ -102,6 +118,8 @@ void MahjongGameController::onTileTapped(const MahjongTileId& id) {
 
 void MahjongGameController::undo() { show(_board.undo()); }
 
+void MahjongGameController::redo() { show(_board.redo()); }
+
 void MahjongGameController::hint() { show(_board.hint()); }
 
 void MahjongGameController::shuffle(bool isUserAction) { show(_board.redeal(isUserAction, fw::ArrayUtility::defaultRandom())); }
@@ -109,12 +127,19 @@ void MahjongGameController::shuffle(bool isUserAction) { show(_board.redeal(isUs
 void MahjongGameController::show(const MahjongBoardChange& change) {
     _view.apply(change);
     if (change.penalty > 0) _mahjongGameTimerController.addPenalty(change.penalty);
+    showCounters();
 
     if (change.outcome == MahjongBoardOutcome::COMPLETED) {
         levelCompleted();
     } else if (change.outcome != MahjongBoardOutcome::GO_ON) {
         outOfMoves(change.outcome);
     }
+}
+
+void MahjongGameController::showCounters() {
+    _mahjongMainComponent.setText(GameScreenNames::TILES_LEFT_TEXT, "Tiles " + std::to_string(_board.tilesLeft()));
+    _mahjongMainComponent.setText(GameScreenNames::MOVES_AVAILABLE_TEXT,
+                                  "Moves " + std::to_string(_board.movesAvailable()));
 }
 
 void MahjongGameController::resetComponent() {

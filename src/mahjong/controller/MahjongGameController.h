@@ -16,6 +16,7 @@
 #include "mahjong/board/MahjongBoard.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
+#include "mahjong/model/store/ModeHelpStore.h"
 #include "mahjong/view/board/MahjongBoardView.h"
 #include "mahjong/view/components/LayoutComponentAccess.h"
 #include "mahjong/view/feedback/BoardFeedback.h"
@@ -40,6 +41,8 @@ public:
     // the without-shuffle statistic.
     void shuffle(bool isUserAction = true);
     void undo();
+    // Takes the pair the last undo put back off the board again.
+    void redo();
     void hint();
     void outOfTime();
     // Clears the board; history, flags and level indexes stay.
@@ -47,6 +50,13 @@ public:
     // Which deals may stand at the level start and on re-deals (null: any
     // deal with a move).
     void setDealPolicy(std::unique_ptr<MahjongDealPolicy> policy) { _board.setDealPolicy(std::move(policy)); }
+    // Where a hint on a path that clears the board comes from (null: the
+    // first pair in face order).
+    void setHintSource(std::unique_ptr<MahjongHintSource> source) { _board.setHintSource(std::move(source)); }
+    // Where the modes whose help has opened by itself are kept; with none
+    // (the default) no help opens by itself but the first-game tutorial.
+    // It must outlive the controller.
+    void setModeHelp(ModeHelpStore* modeHelp) { _modeHelp = modeHelp; }
 
     // What the board shows and plays around the rules; none by default.
     // It must outlive the controller.
@@ -76,6 +86,11 @@ private:
     void outOfMoves(MahjongBoardOutcome outcome);
     void publishAchievements(double currentTime, int stars);
     void showTutorial();
+    // The first level started in a mode opens the mode's help over a hidden
+    // board with the clock standing; closing it starts play.
+    void showModeHelpOnFirstEntry(const std::string& mode, bool isFirstGame);
+    // Where the player stands: the tiles left and the moves available.
+    void showCounters();
 
     fw::GameStatisticsProcessor& _gameStatisticsProcessor;
     fw::GameEngine& _game;
@@ -86,6 +101,7 @@ private:
     LayoutComponentAccess& _mahjongGamePopups;
     MahjongBoard _board;
     MahjongBoardView _view;
+    ModeHelpStore* _modeHelp = nullptr;
 
     int _currentLevel = 0;
     int _nextLevel = -1;

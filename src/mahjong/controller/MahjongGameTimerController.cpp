@@ -1,5 +1,7 @@
 #include "mahjong/controller/MahjongGameTimerController.h"
 
+#include <algorithm>
+
 #include "framework/date/ConvertMsToTime.h"
 #include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
@@ -41,6 +43,9 @@ void MahjongGameTimerController::tick() {
         show(0);
         _timer.stop();
         if (_outOfTimeCallback) _outOfTimeCallback();
+    } else if (race && _feedback && RACE_TIME - _totalSeconds <= RACE_WARNING) {
+        // Feedback: the last seconds of the level, "00:30" down to "00:00".
+        _feedback->raceWarning(std::max(RACE_TIME - _totalSeconds, 0));
     } else if (mode == MahjongGameModes::CHASE && _totalSeconds % CHASE_TIMEOUT == 0) {
         // The count is at least 1 here, so a multiple is never zero.
         if (_undoCallback) _undoCallback();

@@ -20,6 +20,8 @@ public:
     // Seconds of each CHASE beat's end that the clock warns of.
     static constexpr int CHASE_WARNING = 3;
     static constexpr int RACE_TIME = 300;
+    // Seconds at the end of a RACE level that the clock warns of.
+    static constexpr int RACE_WARNING = 30;
     static constexpr double TICK_MS = 1000;
 
     // The timer ticks on the timer service current at construction.

@@ -270,6 +270,9 @@ ScriptDriver::Answer ScriptDriver::state() const {
     answer["level"] = boardController.currentLevel();
     answer["tiles"] = std::move(tiles);
     answer["history"] = boardController.board().history().size();
+    answer["redo"] = boardController.board().redoHistory().size();
+    answer["tilesLeft"] = boardController.board().tilesLeft();
+    answer["movesAvailable"] = boardController.board().movesAvailable();
     const fw::SoundService& sounds = _game.game().gamePlatform().soundService();
     answer["sound"] = sounds.isSoundOff() ? "OFF" : "ON";
     const auto music = sounds.soundChannels().find(fw::SoundService::GAME_MUSIC);

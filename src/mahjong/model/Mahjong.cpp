@@ -87,8 +87,11 @@ fw::CommandResult Mahjong::getLevels(const fw::GameCommand& command, const std::
     LevelPageData data;
     data.currentPage = page;
     data.numberOfPages = (n + perPage - 1) / perPage;
+    const fw::Value records = _rewardsStore.read(mode);
+    for (unsigned index = 0; index < n && data.firstUnfinishedLevel < 0; ++index) {
+        if (recordTime(records, index) == 0) data.firstUnfinishedLevel = static_cast<int>(index);
+    }
     if (page >= 1 && page <= data.numberOfPages) {
-        const fw::Value records = _rewardsStore.read(mode);
         const unsigned end = std::min(page * perPage, n);
         for (unsigned index = (page - 1) * perPage; index < end; ++index) {
             const double time = recordTime(records, index);

@@ -78,6 +78,39 @@ bool mayHaveGpu() {
 #endif
 }
 
+// Of the display's usable area, the share of the height the first window
+// takes, and the most of the width it may take.
+constexpr double FIRST_WINDOW_HEIGHT_SHARE = 0.8;
+constexpr double FIRST_WINDOW_WIDTH_SHARE = 0.9;
+constexpr int DESIGN_WIDTH = 4, DESIGN_HEIGHT = 3;
+// How much of a remembered window must lie on a display to open it there.
+constexpr int MIN_VISIBLE = 64;
+
+bool onSomeDisplay(const WindowPlacement& p) {
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(d, &bounds) != 0) continue;
+        const int overlapW = std::min(p.x + p.width, bounds.x + bounds.w) - std::max(p.x, bounds.x);
+        const int overlapH = std::min(p.y + p.height, bounds.y + bounds.h) - std::max(p.y, bounds.y);
+        if (overlapW >= MIN_VISIBLE && overlapH >= MIN_VISIBLE) return true;
+    }
+    return false;
+}
+
+// The first window on the main display: 4:3, 80 % of the usable height or
+// 90 % of the usable width, whichever is smaller; none without a display.
+std::optional<SDL_Rect> fittedToDisplay() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+    int h = static_cast<int>(usable.h * FIRST_WINDOW_HEIGHT_SHARE);
+    int w = h * DESIGN_WIDTH / DESIGN_HEIGHT;
+    if (w > usable.w * FIRST_WINDOW_WIDTH_SHARE) {
+        w = static_cast<int>(usable.w * FIRST_WINDOW_WIDTH_SHARE);
+        h = w * DESIGN_HEIGHT / DESIGN_WIDTH;
+    }
+    return SDL_Rect{usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2, w, h};
+}
+
 }  // namespace
 
 SdlRuntime::SdlVideo::SdlVideo() {
@@ -134,15 +167,28 @@ bool SdlRuntime::createWindow(const SdlRuntimeOptions& options, bool gpu, bool r
     // window's surface, loading the GL libraries the software path avoids.
     if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = options.width, h = options.height;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    bool remembered = false;
     if (options.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN;
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) == 0) w = mode.w, h = mode.h;
     } else {
         flags |= SDL_WINDOW_RESIZABLE;
+        if (options.placement && onSomeDisplay(*options.placement)) {
+            x = options.placement->x, y = options.placement->y;
+            w = options.placement->width, h = options.placement->height;
+            remembered = true;
+        } else if (const auto fitted = options.fitDisplay ? fittedToDisplay() : std::nullopt) {
+            x = fitted->x, y = fitted->y, w = fitted->w, h = fitted->h;
+        }
     }
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    _window = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!_window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    noteWindowed();
+    // Full screen the way the player's key makes it, over the windowed
+    // window, so that leaving it returns to the remembered size.
+    if (remembered && options.placement->fullScreen) SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     _sdlRenderer = SDL_CreateRenderer(_window, -1, gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
     bool softwareGl = false;
     if (_sdlRenderer && gpu && refuseSoftwareGl) {
@@ -161,6 +207,20 @@ bool SdlRuntime::createWindow(const SdlRuntimeOptions& options, bool gpu, bool r
     _sdlRenderer = nullptr;
     _window = nullptr;
     return false;
+}
+
+void SdlRuntime::noteWindowed() {
+    if (!_window || (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) {
+        return;
+    }
+    SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+    SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
+}
+
+WindowPlacement SdlRuntime::placement() const {
+    WindowPlacement p = _windowed;
+    p.fullScreen = _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return p;
 }
 
 SdlRuntime::~SdlRuntime() {
@@ -205,6 +265,10 @@ bool SdlRuntime::handle(const SDL_Event& e) {
     if (tracesFrames() && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERDOWN ||
                            e.type == SDL_FINGERUP)) {
         traceLine(e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN ? "press" : "release", 0);
+    }
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+        noteWindowed();
     }
     if (e.type == SDL_WINDOWEVENT && _startup && _frames->framesRendered() == 0 &&
         (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {

@@ -22,6 +22,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSources.h"
+#include "platform/files/WindowPlacement.h"
 #include "platform/sdl/SdlEventRouter.h"
 #include "platform/sdl/SdlStageRuntime.h"
 #include "platform/time/TimerQueue.h"
@@ -53,6 +54,11 @@ struct SdlRuntimeOptions {
     bool stageFollowsWindow = fullScreen;
 #endif
     RendererChoice renderer = RendererChoice::Automatic;
+    // A desktop window: where the last run left it (used when it still lies
+    // on a display), else, with fitDisplay, a large share of the display in
+    // the design's 4:3 shape, else width x height, centred.
+    std::optional<WindowPlacement> placement = std::nullopt;
+    bool fitDisplay = false;
 };
 
 class SdlRuntime final : public SdlStageRuntime {
@@ -79,6 +85,9 @@ public:
     void showStartupImage(std::shared_ptr<const Image> image) override;
 
     SDL_Window* window() const { return _window; }
+    // The window's windowed position and size (those it returns to when it
+    // is full screen) and whether it is full screen now.
+    WindowPlacement placement() const;
     AudioBackend& audio() {
         startAudio();
         return *_audio;
@@ -95,10 +104,14 @@ private:
     // or, if refused, a GPU renderer turned out to be a software rasteriser
     // (both are then gone again).
     bool createWindow(const SdlRuntimeOptions& options, bool gpu, bool refuseSoftwareGl);
+    // Follows the windowed geometry through moves and resizes.
+    void noteWindowed();
 
     SdlVideo _sdl;
     Uint32 _wakeEvent = 0;
     SDL_Window* _window = nullptr;
+    // The last position and size the window had while not full screen.
+    WindowPlacement _windowed;
     SDL_Renderer* _sdlRenderer = nullptr;
     std::shared_ptr<TimerQueue> _timers;
     std::unique_ptr<SdlEventRouter> _router;

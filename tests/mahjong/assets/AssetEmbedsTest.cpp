@@ -28,12 +28,13 @@ TEST(AssetEmbeds, ListsTheGamesEntriesInOrder) {
               (std::vector<std::string>{"Game:ATLAS@1", "Game:ATLAS@2", "StickRiceFont:FONT@1"}));
     EXPECT_EQ(embeds.textureScales(), (std::vector<int>{1, 2}));
     const auto sounds = embeds.gameSounds();
-    ASSERT_EQ(sounds.size(), 5u);
+    ASSERT_EQ(sounds.size(), 6u);
     EXPECT_EQ(sounds[0].name(), "GameMusic");
     EXPECT_EQ(sounds[1].name(), "ClickSFX");
     EXPECT_EQ(sounds[2].name(), "MatchSFX");
     EXPECT_EQ(sounds[3].name(), "BlockedSFX");
     EXPECT_EQ(sounds[4].name(), "LevelCompletedSFX");
+    EXPECT_EQ(sounds[5].name(), "TickSFX");
     EXPECT_TRUE(embeds.gameEmitters().empty());
     EXPECT_FALSE(embeds.gameBitmaps()[0].xml()) << "a stand-alone bitmap has no descriptor";
 }
@@ -77,7 +78,7 @@ TEST_F(GameCatalogue, MakesTheAtlasTheFontAndTheSounds) {
     ASSERT_NE(assets.getSound("ClickSFX"), nullptr);
     EXPECT_LT(assets.getSound("ClickSFX")->lengthMs(), 300);
     // Effects, not music: none holds a player up.
-    for (const char* effect : {"MatchSFX", "BlockedSFX", "LevelCompletedSFX"}) {
+    for (const char* effect : {"MatchSFX", "BlockedSFX", "LevelCompletedSFX", "TickSFX"}) {
         ASSERT_NE(assets.getSound(effect), nullptr) << effect;
         EXPECT_LT(assets.getSound(effect)->lengthMs(), 2000) << effect;
     }

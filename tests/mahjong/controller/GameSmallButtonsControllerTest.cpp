@@ -15,7 +15,8 @@ namespace {
 using Queue = std::vector<std::string>;
 
 const char* const SHIFTED[] = {"smallRestartButton",  "smallPauseButton",   "smallUndoButton",
-                               "smallNextStepButton", "smallShuffleButton", "smallInfoButton"};
+                               "smallNextStepButton", "smallShuffleButton", "smallInfoButton",
+                               "smallRedoButton"};
 
 struct Bar : ::testing::Test {
     test::BoardRun b;

@@ -5,7 +5,14 @@
 // driver's advance moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunningGame.h"
@@ -153,6 +160,92 @@ TEST(Feedback, TheChaseClockPulsesInTheLastThreeSecondsOfEachBeat) {
     EXPECT_EQ(clock->scaleX(), 1);
     EXPECT_EQ(clock->x(), x);
     EXPECT_EQ(clock->color(), colour) << "the clock settles back to its own look";
+}
+
+TEST(Feedback, TheRaceClockWarnsThroughItsLastThirtySecondsAndTicksWithSoundOn) {
+    RunningGame game;
+    game.startLevel("raceModeButton");
+    const auto clock = game.views().mahjongMainComponent().component<platform::TextField>("timer");
+    const auto colour = clock->color();
+    const auto warning = platform::Color::rgb(mj::ClockFeedbackView::WARNING_COLOUR);
+    game.run("advance 269000");
+    ASSERT_EQ(game.text("timer"), "00:31");
+    EXPECT_EQ(clock->color(), colour);
+    EXPECT_EQ(lastPlayed("TickSFX"), nullptr);
+
+    game.run("advance 1000");
+    EXPECT_EQ(game.text("timer"), "00:30");
+    EXPECT_GT(clock->scaleX(), 1) << "a pulse with the tick";
+    EXPECT_EQ(clock->color(), warning);
+    const platform::SoundChannel* tick = lastPlayed("TickSFX");
+    EXPECT_NE(tick, nullptr);
+    game.run("advance 600");
+    EXPECT_EQ(clock->scaleX(), 1);
+    EXPECT_EQ(clock->color(), warning) << "the colour stays between pulses";
+
+    fw::SoundService::getInstance().changeSoundSettings();
+    game.run("advance 400");
+    EXPECT_GT(clock->scaleX(), 1) << "the pulse does not depend on sound";
+    EXPECT_EQ(lastPlayed("TickSFX"), tick) << "no tick with sound off";
+
+    game.run("tap smallRestartButton");
+    EXPECT_EQ(clock->color(), colour) << "a new level starts calm";
+    EXPECT_EQ(clock->scaleX(), 1);
+}
+
+TEST(Feedback, AChaseReturnDropsThePairBackInAndMarksItForAMoment) {
+    RunningGame game;
+    game.startLevel("chaseModeButton");
+    ASSERT_TRUE(game.playPair());
+    const auto removed = game.board().board().history().back();
+    const mj::MahjongTileId first(removed.tile1.state, removed.tile1.layer, removed.tile1.row, removed.tile1.column);
+    const mj::MahjongTileId second(removed.tile2.state, removed.tile2.layer, removed.tile2.row, removed.tile2.column);
+    game.run("advance 19000");
+    ASSERT_EQ(game.board().view().find(first), nullptr);
+    game.run("advance 1000");
+    const auto& view = game.board().view();
+    ASSERT_NE(view.find(first), nullptr) << "the pair came back at the beat";
+    ASSERT_NE(view.find(second), nullptr);
+    for (const auto& id : {first, second}) {
+        const auto& tile = view.tile(id);
+        EXPECT_TRUE(tile->isMarkedReturned()) << id.text();
+        EXPECT_LT(tile->alpha(), 1) << "fading in";
+    }
+    const auto& tile = view.tile(first);
+    const double midY = tile->y();
+    game.run("advance 400");
+    EXPECT_GT(tile->y(), midY) << "dropping into place";
+    EXPECT_EQ(tile->alpha(), 1);
+    EXPECT_TRUE(tile->isMarkedReturned()) << "marked a moment longer";
+    game.run("advance 1500");
+    EXPECT_FALSE(tile->isMarkedReturned());
+    game.run("tap-tile " + first.text());
+    EXPECT_TRUE(tile->isSelected()) << "it plays as any tile";
+}
+
+TEST(Feedback, ARedealIsSeenAsTilesSwappingPlaces) {
+    RunningGame game;
+    game.startLevel("normalModeButton");
+    const auto homeOf = [&] {
+        std::map<std::string, std::pair<double, double>> places;
+        for (const auto& [id, tile] : game.board().view().tiles()) places[id.text()] = {tile->x(), tile->y()};
+        return places;
+    };
+    std::multiset<std::pair<double, double>> before;
+    for (const auto& [id, place] : homeOf()) before.insert(place);
+    game.run("tap smallShuffleButton");
+    const auto started = homeOf();
+    game.run("advance 600");
+    const auto settled = homeOf();
+    int moving = 0;
+    for (const auto& [id, place] : started) {
+        EXPECT_TRUE(before.contains(place)) << id << " starts where a tile stood";
+        moving += place != settled.at(id);
+    }
+    EXPECT_GT(moving, 0) << "tiles travel to their new places";
+    std::multiset<std::pair<double, double>> after;
+    for (const auto& [id, place] : settled) after.insert(place);
+    EXPECT_EQ(after, before) << "and settle on the same footprints";
 }
 
 TEST(Feedback, TheCompletedPopupsStarsPopInOneAfterAnotherOverAJingle) {

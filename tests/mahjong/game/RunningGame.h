@@ -95,6 +95,9 @@ struct RunningGame {
             if (!open.empty() && open.back() == "levelCompleted") return;
             if (!open.empty() && open.back() == "noMoreMoves") {
                 run("tap noMoreMovesYesButton");
+                // The tiles swap places on the screen first; a finger taps
+                // what it sees.
+                run("advance 500");
             } else if (!playPair()) {
                 ADD_FAILURE() << "no pair and no popup";
                 return;
@@ -104,11 +107,18 @@ struct RunningGame {
     }
 
     // From the mode screen into the first level of a mode, past the tutorial
-    // if it shows.
+    // or the mode's help if one shows.
     void startLevel(const std::string& modeButton, const std::string& levelButton = "levelButton1") {
         run("tap " + modeButton);
         run("tap " + levelButton);
-        if (!popups().empty() && popups().back() == "buttonInfoPopup") run("tap buttonInfoPopupPlayButton");
+        closeFirstHelp();
+    }
+    // Closes the tutorial or a mode's first help page if it is open.
+    void closeFirstHelp() {
+        if (popups().empty()) return;
+        const std::string top = popups().back();
+        if (top == "buttonInfoPopup") run("tap buttonInfoPopupPlayButton");
+        if (top.ends_with("ModeInfoPopupPage1")) run("tap " + top + "CloseButtons");
     }
 };
 

@@ -67,6 +67,37 @@ TEST(LevelChoice, ThePageSaysWhichModeAndWhereInItThePlayerIs) {
     EXPECT_EQ(game.text("levelScreenPage"), "page 1 / 67");
 }
 
+TEST(LevelChoice, TenPagesAtATimeAndToTheFirstUnfinishedLevel) {
+    RunningGame game;
+    game.run("tap chaseModeButton");
+    for (int level = 0; level < 14; ++level) record(game, level, 60);
+    game.run("tap nextPageButton");
+    game.run("tap previousPageButton");  // the page again, with the records
+    EXPECT_FALSE(game.visible("tenPagesBackButton")) << "nowhere back from page 1";
+    EXPECT_TRUE(game.visible("firstUnfinishedButton"));
+
+    game.run("tap firstUnfinishedButton");
+    EXPECT_EQ(game.text("levelScreenPage"), "page 3 / 67") << "level 15 is the first without a record";
+    EXPECT_EQ(game.text("levelButton3/levelNumber"), "15");
+    EXPECT_FALSE(game.visible("firstUnfinishedButton")) << "already on its page";
+
+    // (page, button) -> page: ten at a time, as far as the mode goes.
+    struct Jump {
+        const char* button;
+        const char* page;
+    };
+    for (const Jump& jump : {Jump{"tenPagesOnButton", "page 13 / 67"}, Jump{"tenPagesOnButton", "page 23 / 67"},
+                             Jump{"tenPagesBackButton", "page 13 / 67"}, Jump{"tenPagesBackButton", "page 3 / 67"},
+                             Jump{"tenPagesBackButton", "page 1 / 67"}}) {
+        game.run(std::string("tap ") + jump.button);
+        EXPECT_EQ(game.text("levelScreenPage"), jump.page) << jump.button;
+    }
+    for (int i = 0; i < 7; ++i) game.run("tap tenPagesOnButton");
+    EXPECT_EQ(game.text("levelScreenPage"), "page 67 / 67");
+    EXPECT_FALSE(game.visible("tenPagesOnButton")) << "nowhere on from the last page";
+    EXPECT_TRUE(game.visible("firstUnfinishedButton"));
+}
+
 TEST(LevelChoice, TheLastPageLocksTheSlotsBeyondTheCatalogue) {
     RunningGame game;
     game.run("tap memoryModeButton");

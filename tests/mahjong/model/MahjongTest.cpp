@@ -138,6 +138,23 @@ TEST(Mahjong, PagesShowStarsAndBestTimes) {
     EXPECT_EQ(data.levelRecords, (std::vector<double>{-1, 301, -1, -1, -1, 42}));
 }
 
+TEST(Mahjong, EveryPageNamesTheModesFirstLevelWithoutARecord) {
+    GameRun run;
+    run.setMode("RACE");
+    EXPECT_EQ(run.page(1).firstUnfinishedLevel, 0);
+    for (int level = 0; level < 3; ++level) run.complete(level, 100);
+    run.complete(4, 100);
+    EXPECT_EQ(run.page(1).firstUnfinishedLevel, 3);
+    EXPECT_EQ(run.page(40).firstUnfinishedLevel, 3) << "whichever page is asked for";
+    EXPECT_EQ(run.page(0).firstUnfinishedLevel, 3) << "also for a page that holds no levels";
+    run.setMode("NORMAL");
+    EXPECT_EQ(run.page(1).firstUnfinishedLevel, 0) << "records count per mode";
+    fw::Map all;
+    for (int level = 0; level < 400; ++level) all.emplace(std::to_string(level), 100);
+    run.storage.save("NORMAL_GAMES_RESULT", Value::map(std::move(all)));
+    EXPECT_EQ(run.page(1).firstUnfinishedLevel, -1) << "every level finished";
+}
+
 TEST(Mahjong, OnlyAStrictlyFasterTimeIsANewRecord) {
     GameRun run;
     run.setMode("NORMAL");

@@ -190,9 +190,11 @@ TEST_F(GameLayoutDocument, GameScreenHasBoardButtonBarClockAndTitle) {
                                       {"mahjongContainer", SPRITE, true, true},
                                       {"smallButtonsContainer", SPRITE, true, true},
                                       {"timer", TEXT, true, true},
-                                      {"gameScreenTitle", TEXT, true, true}};
+                                      {"gameScreenTitle", TEXT, true, true},
+                                      {"tilesLeftText", TEXT, true, true},
+                                      {"movesAvailableText", TEXT, true, true}};
     for (const char* name : {"smallRestartButton", "smallPauseButton", "smallUndoButton", "smallNextStepButton",
-                             "smallShuffleButton", "smallAchievementsButton", "smallInfoButton"}) {
+                             "smallShuffleButton", "smallAchievementsButton", "smallInfoButton", "smallRedoButton"}) {
         required.push_back({name, BUTTON, true, true});
     }
     expectComponent("gameScreen", required);

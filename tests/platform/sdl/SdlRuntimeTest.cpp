@@ -55,6 +55,36 @@ TEST_F(SdlRuntimeTest, OpensTheDesktopWindowAtItsFirstSize) {
     EXPECT_EQ(runtime.stageHeight(), 640);
 }
 
+TEST(SdlRuntimeWindow, AFirstWindowFitsTheDisplayInTheDesignsShape) {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    platform::SdlRuntime runtime({.fitDisplay = true});
+    const platform::WindowPlacement placement = runtime.placement();
+    EXPECT_EQ(placement.height, static_cast<int>(usable.h * 0.8));
+    EXPECT_EQ(placement.width, placement.height * 4 / 3);
+    EXPECT_LE(placement.width, usable.w);
+    EXPECT_FALSE(placement.fullScreen);
+    EXPECT_EQ(runtime.stageHeight(), placement.height) << "text grows with the window";
+}
+
+TEST(SdlRuntimeWindow, OpensWhereTheLastRunLeftItAndFullScreenAgain) {
+    const platform::WindowPlacement left{40, 30, 700, 500, false};
+    {
+        platform::SdlRuntime runtime({.placement = left, .fitDisplay = true});
+        EXPECT_EQ(runtime.placement(), left);
+    }
+    platform::SdlRuntime full({.placement = platform::WindowPlacement{40, 30, 700, 500, true}});
+    EXPECT_NE(SDL_GetWindowFlags(full.window()) & SDL_WINDOW_FULLSCREEN, 0u);
+    EXPECT_EQ(full.placement(), (platform::WindowPlacement{40, 30, 700, 500, true}))
+        << "the windowed size is the one it returns to";
+
+    // A window left on a display that is gone opens at its first size.
+    platform::SdlRuntime elsewhere({.placement = platform::WindowPlacement{90000, 90000, 700, 500, false}});
+    EXPECT_EQ(elsewhere.placement().width, 960);
+}
+
 TEST_F(SdlRuntimeTest, AResizedWindowLetterboxesTheStageAndMapsTouchesBack) {
     int resizes = 0;
     auto sub = platform::AppLifecycle::getInstance().onResize([&](int, int) { ++resizes; });

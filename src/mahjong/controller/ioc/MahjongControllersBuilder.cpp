@@ -1,5 +1,6 @@
 #include "mahjong/controller/ioc/MahjongControllersBuilder.h"
 
+#include "mahjong/board/MahjongSolverHint.h"
 #include "mahjong/board/MahjongWinnableDealPolicy.h"
 #include "platform/time/TimeSources.h"
 
@@ -27,7 +28,10 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(
         [&setting = _model.winnableDeals()] { return setting.isOn(); },
         [] { return platform::TimeSources::getInstance().clock().nowMs(); }));
+    board.setHintSource(
+        std::make_unique<MahjongSolverHint>([&setting = _model.winnableDeals()] { return setting.isOn(); }));
     board.setFeedback(&_views.boardFeedback());
+    board.setModeHelp(&_model.modeHelp());
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;
     m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels,

@@ -18,6 +18,8 @@ public:
     std::vector<int> levelRewards;
     // Per level: best time in seconds, or -1 without a record.
     std::vector<double> levelRecords;
+    // The first level of the mode without a record, -1 when every level has one.
+    int firstUnfinishedLevel = -1;
 };
 
 }  // namespace mj

@@ -18,6 +18,8 @@ public:
     static constexpr const char* IS_FIRST_GAME = "isFirstGame";
     // The winnable-deals setting: the boolean true when on; anything else is off.
     static constexpr const char* WINNABLE_DEALS = "winnableDeals";
+    // The modes whose help has opened by itself: a map of mode name to true.
+    static constexpr const char* MODE_HELP_SHOWN = "modeHelpShown";
 };
 
 }  // namespace mj

@@ -167,7 +167,16 @@ int MahjongBoardView::calculateChildIndex(int layer, int row, int column) const 
 }
 
 void MahjongBoardView::apply(const MahjongBoardChange& change) {
-    if (change.redealt) build(_memoryMode);
+    if (change.redealt) {
+        std::vector<BoardFeedback::TileSpot> before;
+        for (const auto& [id, view] : _tiles) before.push_back({id.face(), view->x(), view->y()});
+        build(_memoryMode);
+        if (_feedback) {
+            std::vector<std::shared_ptr<MahjongTile>> after;
+            for (const auto& [id, view] : _tiles) after.push_back(view);
+            _feedback->redealt(before, after);
+        }
+    }
     // Feedback: the pair is gone from the board's state; its views, as they
     // were tapped, leave the board now.
     if (_feedback && change.removed.size() == 2) _feedback->pairRemoved(*tile(change.removed[0]), *tile(change.removed[1]));
@@ -177,9 +186,11 @@ void MahjongBoardView::apply(const MahjongBoardChange& change) {
         _tiles.erase(id);
         container().removeChild(*view, true);
     }
+    std::vector<std::shared_ptr<MahjongTile>> added;
     for (const MahjongTileId& id : change.added) {
-        addTile(_board.tile(id), calculateChildIndex(id.layer(), id.row(), id.column()));
+        added.push_back(addTile(_board.tile(id), calculateChildIndex(id.layer(), id.row(), id.column())));
     }
+    if (_feedback && added.size() == 2) _feedback->pairReturned(*added[0], *added[1]);
     for (const MahjongBoardChange::TileStyle& style : change.restyled) restyle(style);
 }
 

@@ -48,9 +48,10 @@ public:
     // only while a tile is selected.
     void build(bool memoryMode);
     // Brings the views in line with a change of the board: a re-deal makes
-    // them anew, a removed pair leaves (after the feedback has seen it), a
-    // pair put back is drawn into place, and the restyled tiles take the
-    // looks the change gives.
+    // them anew (and the feedback sees where the old ones stood), a removed
+    // pair leaves (after the feedback has seen it), a pair put back is drawn
+    // into place (and handed to the feedback), and the restyled tiles take
+    // the looks the change gives.
     void apply(const MahjongBoardChange& change);
     // Scales and centres the board's box in the play area, which depends on
     // the stage's width.

@@ -10,6 +10,9 @@ struct GameScreenNames {
     static constexpr const char* SMALL_BUTTONS_CONTAINER = "smallButtonsContainer";
     static constexpr const char* GAME_SCREEN_TITLE = "gameScreenTitle";
     static constexpr const char* TIMER = "timer";
+    // Under the title: "Tiles 144" and "Moves 12" of the running level.
+    static constexpr const char* TILES_LEFT_TEXT = "tilesLeftText";
+    static constexpr const char* MOVES_AVAILABLE_TEXT = "movesAvailableText";
 };
 
 }  // namespace mj

@@ -39,6 +39,11 @@ MahjongTile::MahjongTile(TexturePtr texture, TexturePtr disabledStateTexture, Te
     _hintHighlight->setVisible(false);
     _hintHighlight->setTouchable(false);
     addChild(_hintHighlight);
+    _returnMark = std::make_shared<platform::Picture>(_texture);
+    _returnMark->setColor(platform::Color::rgb(RETURN_MARK_COLOUR));
+    _returnMark->setVisible(false);
+    _returnMark->setTouchable(false);
+    addChild(_returnMark);
     refresh();
     addEventListener(platform::Event::TOUCH, [this](platform::Event& event) { onTouch(event); });
 }
@@ -62,6 +67,20 @@ void MahjongTile::startHintPulse() {
     });
     _hintPulse->setRepeatCount(HINT_PULSES);
     stage->juggler().add(_hintPulse);
+}
+
+void MahjongTile::markReturned() {
+    platform::Stage* stage = this->stage();
+    if (!stage) return;
+    platform::Picture* mark = _returnMark.get();
+    mark->setVisible(true);
+    _returnPulse = std::make_shared<platform::Tween>(RETURN_MARK_SECONDS, [mark](double t) {
+        // Pulses, weaker each time, and is gone at the end.
+        const double pulse = (1 + std::cos(2 * std::numbers::pi * RETURN_MARK_PULSES * t)) / 2;
+        mark->setAlpha((1 - t) * (0.35 + 0.65 * pulse));
+    });
+    _returnPulse->onComplete([mark] { mark->setVisible(false); });
+    stage->juggler().add(_returnPulse);
 }
 
 void MahjongTile::onTouch(platform::Event& event) {

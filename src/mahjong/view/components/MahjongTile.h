@@ -11,7 +11,12 @@
 //
 // A tap on the tile while it is disabled (blocked) sends BLOCKED_TAP, which
 // bubbles, so the board can answer it.
+//
+// A tile that came back to the board (undo, the CHASE clock) can be marked
+// for a moment: its body glows amber, between background and face, and
+// fades out in RETURN_MARK_SECONDS. The mark is the view's alone.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,6 +38,9 @@ public:
     static constexpr double HINT_PULSE_SECONDS = 1.2;
     static constexpr int HINT_PULSES = 8;
     static constexpr double HINT_PULSE_LOW_ALPHA = 0.45;
+    static constexpr double RETURN_MARK_SECONDS = 1.6;
+    static constexpr int RETURN_MARK_PULSES = 2;
+    static constexpr std::uint32_t RETURN_MARK_COLOUR = 0xFFB347;
 
     // Lays the tile out at once: it has the background's size from the
     // start. Without a hint texture the highlight is the selected background.
@@ -58,6 +66,10 @@ public:
 
     const platform::Picture& hintHighlight() const { return *_hintHighlight; }
 
+    // Marks the tile as just come back; nothing off a stage.
+    void markReturned();
+    bool isMarkedReturned() const { return _returnMark->visible(); }
+
     std::string toString() const;
 
 private:
@@ -73,6 +85,8 @@ private:
     bool _isHint = false;
     std::shared_ptr<platform::Picture> _hintHighlight;
     std::shared_ptr<platform::Tween> _hintPulse;
+    std::shared_ptr<platform::Picture> _returnMark;
+    std::shared_ptr<platform::Tween> _returnPulse;
 };
 
 }  // namespace mj

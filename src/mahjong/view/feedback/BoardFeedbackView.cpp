@@ -1,7 +1,9 @@
 #include "mahjong/view/feedback/BoardFeedbackView.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <utility>
 
 #include "mahjong/assets/AssetEmbeds.h"
 #include "mahjong/view/components/GameScreenNames.h"
@@ -83,6 +85,50 @@ void BoardFeedbackView::fadeOut(const MahjongTile& tile, platform::Container& la
         if (auto p = weak.lock()) p->removeFromParent(true);
     });
     _fades.run(juggler, std::move(tween));
+}
+
+void BoardFeedbackView::pairReturned(MahjongTile& first, MahjongTile& second) {
+    platform::Stage* stage = first.stage();
+    if (!stage) return;
+    _moves.finishAll();
+    for (MahjongTile* tile : {&first, &second}) {
+        moveIn(*tile, tile->x(), tile->y() - RETURN_DROP, true, RETURN_SECONDS, stage->juggler());
+        tile->markReturned();
+    }
+}
+
+void BoardFeedbackView::redealt(const std::vector<TileSpot>& before,
+                                const std::vector<std::shared_ptr<MahjongTile>>& after) {
+    if (after.empty() || !after.front()->stage()) return;
+    platform::Juggler& juggler = after.front()->stage()->juggler();
+    _moves.finishAll();
+    // Each new tile comes from a place its face had, each place used once;
+    // the faces of a re-deal are those of the deal before.
+    std::multimap<int, std::pair<double, double>> places;
+    for (const TileSpot& spot : before) places.emplace(spot.face, std::make_pair(spot.x, spot.y));
+    for (const auto& tile : after) {
+        const auto from = places.find(tile->state());
+        if (from == places.end()) continue;
+        moveIn(*tile, from->second.first, from->second.second, false, REDEAL_SECONDS, juggler);
+        places.erase(from);
+    }
+}
+
+void BoardFeedbackView::moveIn(MahjongTile& tile, double fromX, double fromY, bool fadesIn, double seconds,
+                               platform::Juggler& juggler) {
+    const double homeX = tile.x();
+    const double homeY = tile.y();
+    if (fromX == homeX && fromY == homeY && !fadesIn) return;
+    std::weak_ptr<platform::DisplayObject> weak = tile.shared_from_this();
+    const auto step = [weak, fromX, fromY, homeX, homeY, fadesIn](double t) {
+        if (auto moved = weak.lock()) {
+            moved->setPosition(fromX + (homeX - fromX) * t, fromY + (homeY - fromY) * t);
+            if (fadesIn) moved->setAlpha(t);
+        }
+    };
+    // In its starting place with the change itself, not a frame later.
+    step(0);
+    _moves.run(juggler, std::make_shared<platform::Tween>(seconds, step, platform::Tween::easeOut));
 }
 
 void BoardFeedbackView::tileBlocked(MahjongTile& tile) {

@@ -1,12 +1,14 @@
 #include "mahjong/view/feedback/ClockFeedbackView.h"
 
+#include "mahjong/assets/AssetEmbeds.h"
 #include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/view/components/MahjongScreenComponent.h"
 #include "platform/display/Stage.h"
 
 namespace mj {
 
-ClockFeedbackView::ClockFeedbackView(MahjongScreenComponent& mainComponent) : _mainComponent(mainComponent) {}
+ClockFeedbackView::ClockFeedbackView(fw::SoundService& soundService, MahjongScreenComponent& mainComponent)
+    : _soundService(soundService), _mainComponent(mainComponent) {}
 
 std::string ClockFeedbackView::penaltyText(int seconds, bool countsDown) {
     // U+2212, the minus sign; a font without it draws its hyphen.
@@ -45,14 +47,33 @@ void ClockFeedbackView::penaltyCharged(int seconds, bool countsDown) {
 void ClockFeedbackView::cleared() {
     _floats.finishAll();
     _pulse.finishAll();
+    if (_calmColour) {
+        if (const auto clock = _mainComponent.component<platform::TextField>(GameScreenNames::TIMER)) {
+            clock->setColor(*_calmColour);
+        }
+        _calmColour.reset();
+    }
 }
 
-void ClockFeedbackView::beatWarning(int) {
+void ClockFeedbackView::beatWarning(int) { pulse(false); }
+
+void ClockFeedbackView::raceWarning(int) {
+    const auto clock = _mainComponent.component<platform::TextField>(GameScreenNames::TIMER);
+    if (!clock || !clock->stage()) return;
+    _soundService.startPlayingSound(AssetEmbeds::TICK_SFX);
+    if (!_calmColour) {
+        _pulse.finishAll();
+        _calmColour = clock->color();
+    }
+    pulse(true);
+}
+
+void ClockFeedbackView::pulse(bool staysWarned) {
     const auto clock = _mainComponent.component<platform::TextField>(GameScreenNames::TIMER);
     if (!clock || !clock->stage()) return;
     // The next pulse starts from the clock's rest, never from a pulse's middle.
     _pulse.finishAll();
-    _rest = Rest{clock->x(), clock->y(), clock->color()};
+    _rest = Rest{clock->x(), clock->y(), staysWarned ? platform::Color::rgb(WARNING_COLOUR) : clock->color()};
     const Rest rest = *_rest;
     const double w = clock->width();
     const double h = clock->height();

@@ -20,6 +20,7 @@ KeyboardShortcuts::KeyboardShortcuts(MahjongViews& views)
 bool KeyboardShortcuts::keyDown(const platform::KeyPress& key) const {
     if (key.alt) return false;
     if (key.key == "Escape" && !key.ctrl) return escape();
+    if ((key.key == "Z" && key.ctrl && key.shift) || (key.key == "Y" && key.ctrl)) return _controls.press("smallRedoButton");
     if (key.key == "Z" && key.ctrl) return _controls.press("smallUndoButton");
     if (key.ctrl) return false;
     if (key.key == "H") return _controls.press("smallNextStepButton");

@@ -7,6 +7,7 @@
 //            or pauses the level in play, or goes from the level screen back
 //            to the modes
 //   Ctrl+Z   undo            H   hint            S   re-deal
+//   Ctrl+Y, Ctrl+Shift+Z   redo
 //
 // (F11 and Alt+Enter, full screen, are the window's own.)
 

@@ -21,7 +21,7 @@ std::unique_ptr<MahjongViews> MahjongViewsBuilder::build() const {
     m.mahjongGameView = std::make_unique<MahjongGameView>(assets, m.mahjongScreen);
     fw::SoundService& sound = _gamePlatform.soundService();
     m.boardFeedback = std::make_unique<BoardFeedbackView>(sound, *m.mahjongMainComponent);
-    m.clockFeedback = std::make_unique<ClockFeedbackView>(*m.mahjongMainComponent);
+    m.clockFeedback = std::make_unique<ClockFeedbackView>(sound, *m.mahjongMainComponent);
     m.completionFeedback = std::make_unique<CompletionFeedbackView>(sound, *m.mahjongGamePopups);
     return std::make_unique<MahjongViews>(std::move(m));
 }
