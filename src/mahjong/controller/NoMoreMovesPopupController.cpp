@@ -1,10 +1,8 @@
 #include "mahjong/controller/NoMoreMovesPopupController.h"
 
-#include "mahjong/controller/LevelFailedPopupController.h"
-
 namespace mj {
 
-NoMoreMovesPopupController::NoMoreMovesPopupController(fw::GameEngine& game, fw::SoundService& soundService,
+NoMoreMovesPopupController::NoMoreMovesPopupController(fw::SoundService& soundService,
                                                        MahjongGameTimerController& mahjongGameTimerController,
                                                        MahjongGameController& mahjongGameController,
                                                        ChooseLevelController& chooseLevelController,
@@ -12,8 +10,7 @@ NoMoreMovesPopupController::NoMoreMovesPopupController(fw::GameEngine& game, fw:
                                                        LayoutComponentAccess& mahjongMainComponent,
                                                        LayoutComponentAccess& mahjongGamePopups)
     : MahjongPopupController(soundService, mahjongGameTimerController, mahjongGameController, chooseLevelController,
-                             infoPopupController, mahjongMainComponent, mahjongGamePopups),
-      _game(game) {
+                             infoPopupController, mahjongMainComponent, mahjongGamePopups) {
     registerListenerForGuessClick();
 }
 
@@ -30,9 +27,8 @@ void NoMoreMovesPopupController::shuffle() {
 }
 
 void NoMoreMovesPopupController::giveUp() {
-    _mahjongGameTimerController.reset();
     _mahjongGamePopups.removePopupFromQueue(POPUP);
-    LevelFailedPopupController::open(_game, _mahjongGamePopups, _mahjongGameController.currentLevel());
+    _mahjongGameController.giveUp();
 }
 
 }  // namespace mj

@@ -3,7 +3,6 @@
 // (with its penalty) and play goes on; no fails the level; besides restart,
 // back to the level screen, help, and sound on or off.
 
-#include "framework/engine/GameEngine.h"
 #include "mahjong/controller/MahjongPopupController.h"
 
 namespace mj {
@@ -13,7 +12,7 @@ public:
     static constexpr const char* POPUP = "noMoreMoves";
 
     // Registers the popup's buttons at once.
-    NoMoreMovesPopupController(fw::GameEngine& game, fw::SoundService& soundService,
+    NoMoreMovesPopupController(fw::SoundService& soundService,
                                MahjongGameTimerController& mahjongGameTimerController,
                                MahjongGameController& mahjongGameController,
                                ChooseLevelController& chooseLevelController, InfoPopupController& infoPopupController,
@@ -24,8 +23,6 @@ public:
 private:
     void shuffle();
     void giveUp();
-
-    fw::GameEngine& _game;
 };
 
 }  // namespace mj

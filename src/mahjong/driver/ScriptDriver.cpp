@@ -270,6 +270,13 @@ ScriptDriver::Answer ScriptDriver::state() const {
     answer["level"] = boardController.currentLevel();
     answer["tiles"] = std::move(tiles);
     answer["history"] = boardController.board().history().size();
+    Answer saved = nullptr;
+    if (const auto level = controllers.savedLevelStore().read()) {
+        saved = Answer{{"mode", level->mode},
+                       {"level", level->level},
+                       {"timer", MahjongGameTimerController::clockText(level->mode, level->seconds)}};
+    }
+    answer["savedLevel"] = std::move(saved);
     const fw::SoundService& sounds = _game.game().gamePlatform().soundService();
     answer["sound"] = sounds.isSoundOff() ? "OFF" : "ON";
     const auto music = sounds.soundChannels().find(fw::SoundService::GAME_MUSIC);

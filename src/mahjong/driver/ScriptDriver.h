@@ -14,8 +14,9 @@
 //   advance MS       virtual time, with every tick and frame on the way
 //   state            the screen, the popup queue, the clock, the title, the
 //                    mode, the level, every tile, the undo depth, the sound
-//                    setting, whether the music plays, and whether board and
-//                    button bar are shown
+//                    setting, whether the music plays, whether board and
+//                    button bar are shown, and the stored level in progress
+//                    (mode, level, clock text) or null
 //   text NAME        {"text":...} of a text field
 //   visible NAME     {"visible":B}: it and every ancestor shown, on the stage
 //   screenshot FILE  the current frame as PNG

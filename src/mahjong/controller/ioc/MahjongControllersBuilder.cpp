@@ -13,6 +13,7 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     MahjongGamePopups& popups = _views.mahjongGamePopups();
 
     MahjongControllers::Members m;
+    m.savedLevelStore = std::make_unique<MahjongSavedLevelStore>(_gamePlatform.storage());
     m.mahjongGameTimerController = std::make_unique<MahjongGameTimerController>(engine, main);
     auto& timer = *m.mahjongGameTimerController;
     timer.setFeedback(&_views.clockFeedback());
@@ -24,11 +25,12 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     auto& board = *m.mahjongGameController;
     board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(_model.winnableDeals()));
     board.setFeedback(&_views.boardFeedback());
+    board.keepLevelsIn(*m.savedLevelStore);
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;
-    m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels,
-                                                                  _model.winnableDeals());
-    m.noMoreMovesPopupController = std::make_unique<NoMoreMovesPopupController>(engine, sound, timer, board,
+    m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, board, modes, levels, main,
+                                                                  _model.winnableDeals(), *m.savedLevelStore);
+    m.noMoreMovesPopupController = std::make_unique<NoMoreMovesPopupController>(sound, timer, board,
                                                                                 levelChoice, info, main, popups);
     m.noMoreTimePopupController =
         std::make_unique<NoMoreTimePopupController>(sound, timer, board, levelChoice, info, main, popups);

@@ -18,6 +18,9 @@ public:
     static constexpr const char* IS_FIRST_GAME = "isFirstGame";
     // The winnable-deals setting: the boolean true when on; anything else is off.
     static constexpr const char* WINNABLE_DEALS = "winnableDeals";
+    // The level in progress, kept so that it survives the process; null or
+    // absent when there is none.
+    static constexpr const char* SAVED_LEVEL = "savedLevel";
 };
 
 }  // namespace mj

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/view/component/ButtonWithScalableBackground.h"
 #include "platform/display/TextField.h"
 
 namespace mj {
@@ -13,7 +14,13 @@ platform::DisplayObject& LayoutComponentView::object(std::string_view name) cons
 }
 
 void LayoutComponentView::setText(std::string_view name, const std::string& text) {
-    auto* field = dynamic_cast<platform::TextField*>(&object(name));
+    platform::DisplayObject& found = object(name);
+    // A text button's text is its title.
+    if (auto* button = dynamic_cast<fw::ButtonWithScalableBackground*>(&found)) {
+        button->title().setText(text);
+        return;
+    }
+    auto* field = dynamic_cast<platform::TextField*>(&found);
     if (!field) throw std::invalid_argument(std::string(name) + " is not a text field");
     field->setText(text);
 }
