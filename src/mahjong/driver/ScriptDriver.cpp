@@ -14,6 +14,7 @@
 #include <typeinfo>
 
 #include "framework/sounds/SoundService.h"
+#include "framework/view/component/ButtonWithScalableBackground.h"
 #include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/controller/helper/MahjongTileId.h"
 #include "mahjong/model/domain/MahjongProperty.h"
@@ -292,7 +293,9 @@ ScriptDriver::Answer ScriptDriver::state() const {
 }
 
 ScriptDriver::Answer ScriptDriver::text(const std::string& name) const {
-    auto* field = dynamic_cast<platform::TextField*>(&find(name));
+    platform::DisplayObject& object = find(name);
+    auto* button = dynamic_cast<fw::ButtonWithScalableBackground*>(&object);
+    auto* field = button ? &button->title() : dynamic_cast<platform::TextField*>(&object);
     if (!field) throw std::runtime_error(name + " is not a text field");
     Answer answer = ok();
     answer["text"] = field->text();

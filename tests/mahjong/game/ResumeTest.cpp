@@ -22,7 +22,8 @@ fw::Value stored() { return fw::DefaultLocalStorage::getInstance().read(mj::Mahj
 
 std::set<std::string> tileIds(RunningGame& game) {
     std::set<std::string> ids;
-    for (const auto& tile : game.run("state")["tiles"]) ids.insert(tile["id"].get<std::string>());
+    const auto state = game.run("state");
+    for (const auto& tile : state["tiles"]) ids.insert(tile["id"].get<std::string>());
     return ids;
 }
 
@@ -59,7 +60,7 @@ TEST(Resume, ALevelQuitMidwayIsTakenUpPausedAsItWas) {
     EXPECT_FALSE(game.visible("modeScreenSubtitle"));
     EXPECT_EQ(game.text("continueLevelButton"), "Continue CHASE level 2 at " + timer);
 
-    game.run("tap continueLevelButton");
+    EXPECT_EQ(game.run("tap continueLevelButton")["hit"], "continueLevelButton");
     auto state = game.run("state");
     EXPECT_EQ(state["screen"], "gameScreen");
     EXPECT_EQ(state["mode"], "CHASE");

@@ -1,5 +1,6 @@
 #include "mahjong/view/components/MahjongModesComponent.h"
 
+#include "platform/controls/ToggleButton.h"
 #include "platform/display/Button.h"
 
 namespace mj {
@@ -10,7 +11,9 @@ MahjongModesComponent::MahjongModesComponent(fw::ComponentBuilder& componentBuil
                              "Background") {}
 
 bool MahjongModesComponent::routes(const platform::DisplayObject& target) const {
-    return dynamic_cast<const platform::Button*>(&target) != nullptr;
+    // Picture buttons, and the text button of the level left in progress.
+    return dynamic_cast<const platform::Button*>(&target) != nullptr ||
+           dynamic_cast<const platform::ToggleButton*>(&target) != nullptr;
 }
 
 }  // namespace mj
