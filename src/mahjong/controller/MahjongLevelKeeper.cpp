@@ -15,7 +15,7 @@ MahjongLevelKeeper::MahjongLevelKeeper(MahjongSavedLevelStore& store, fw::GameEn
       _timer(timer),
       _board(board),
       _deactivate(platform::AppLifecycle::getInstance().onDeactivate([this] { save(); })) {
-    _timer.tickCallback([this] { save(); });
+    _timer.tickCallback([this] { saveMoves(); });
 }
 
 MahjongLevelKeeper::~MahjongLevelKeeper() {
@@ -40,10 +40,14 @@ void MahjongLevelKeeper::discard() {
     _store.clear();
 }
 
-void MahjongLevelKeeper::save() {
+void MahjongLevelKeeper::save() { write(false); }
+
+void MahjongLevelKeeper::saveMoves() { write(true); }
+
+void MahjongLevelKeeper::write(bool onlyAfterMoves) {
     if (!_level) return;
     MahjongSavedLevel now = capture();
-    if (_written == now) return;
+    if (_written && (onlyAfterMoves ? _written->board == now.board : *_written == now)) return;
     _store.save(now);
     _written = std::move(now);
 }

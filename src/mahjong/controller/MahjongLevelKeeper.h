@@ -1,11 +1,13 @@
 #pragma once
 // Keeps the level in progress in the store, so that it survives the
 // process: a phone ends apps in the background without warning, a browser
-// discards tabs. The level is written after a clock tick that follows a
-// change (a move or the clock itself), so at most about once a second and
-// never in the middle of a move, at once when the application leaves the
-// foreground, and when the keeper goes (the game's end). Writing nothing
-// while nothing changes keeps a paused level from costing anything.
+// discards tabs. The level is written at the clock tick after a move, so at
+// most once a second and never in the middle of a tap, with the clock as it
+// stands then; and, clock and all, at once when the application leaves the
+// foreground and when the keeper goes (the game's end). The clock alone is
+// not worth a write a second: a write waits on the disk (see
+// bench_savedlevel), and a level paused or left in the background has
+// already been written.
 
 #include <optional>
 
@@ -35,10 +37,14 @@ public:
     void discard();
     // Writes the level if it is kept and changed since the last write.
     void save();
+    // Writes the level if it is kept and its board changed since the last
+    // write.
+    void saveMoves();
 
     bool keeping() const { return _level.has_value(); }
 
 private:
+    void write(bool onlyAfterMoves);
     MahjongSavedLevel capture() const;
 
     MahjongSavedLevelStore& _store;
