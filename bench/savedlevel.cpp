@@ -14,7 +14,7 @@
 
 #include "framework/storage/DefaultLocalStorage.h"
 #include "mahjong/board/MahjongBoard.h"
-#include "mahjong/board/MahjongSavedLevelStore.h"
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "platform/files/DataDirectory.h"
@@ -48,7 +48,8 @@ struct Kept {
             storage.save(key, fw::Value::map(records));
         }
         board.newLevel();
-        board.start(mj::MahjongLevels::LEVELS("NORMAL")[static_cast<std::size_t>(level)]);
+        const mj::MahjongLevel& l = mj::MahjongLevels::LEVELS("NORMAL")[static_cast<std::size_t>(level)];
+        board.start({l.levelDetail, l.totalNumberOfTiles, l.numberOfTiles, l.numberOfPairs});
         for (int i = 0; i < 10 && board.isNextMovePossible(); ++i) move();
     }
 

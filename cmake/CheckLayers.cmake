@@ -31,8 +31,9 @@ set(RULES
   "framework/game/|framework/user/,framework/container/,mahjong/,app/,platform/sdl/,SDL"
   "framework/user/|framework/container/,mahjong/,app/,platform/sdl/,SDL"
   "framework/|mahjong/,app/,platform/sdl/,SDL"
-  # The board model knows no view and no controller beyond the rule helpers.
-  "mahjong/board/|mahjong/view/,mahjong/game/,mahjong/driver/,mahjong/controller/domain/,app/,platform/sdl/,SDL"
+  # The board's rules stand beneath the rest of the game: their own folder
+  # and the framework's small helpers only.
+  "mahjong/board/|mahjong/,!mahjong/board/,framework/,!framework/util/,app/,platform/sdl/,SDL"
   # Views know nothing of the controllers or of the game that assembles them.
   "mahjong/view/|mahjong/controller/,mahjong/game/,mahjong/driver/,app/,platform/sdl/,SDL"
   # The builder assembles the controllers from the views it is given.

@@ -26,7 +26,7 @@
 #include "framework/storage/DefaultLocalStorage.h"
 #include "framework/user/store/BalanceStore.h"
 #include "mahjong/board/MahjongBoard.h"
-#include "mahjong/board/MahjongSavedLevelStore.h"
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 #include "mahjong/model/Mahjong.h"
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/LevelPageData.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "framework/engine/GameEngine.h"
-#include "mahjong/board/MahjongSavedLevelStore.h"
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 #include "mahjong/controller/ChooseLevelController.h"
 #include "mahjong/controller/MahjongGameController.h"
 #include "mahjong/model/store/WinnableDealsStore.h"

@@ -16,7 +16,7 @@
 #include "framework/engine/GameEngine.h"
 #include "framework/sounds/SoundService.h"
 #include "mahjong/board/MahjongBoard.h"
-#include "mahjong/board/MahjongSavedLevelStore.h"
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
 #include "mahjong/controller/MahjongLevelKeeper.h"

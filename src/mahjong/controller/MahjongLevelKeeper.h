@@ -13,7 +13,7 @@
 
 #include "framework/engine/GameEngine.h"
 #include "mahjong/board/MahjongBoard.h"
-#include "mahjong/board/MahjongSavedLevelStore.h"
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
 #include "platform/loop/Subscription.h"
 

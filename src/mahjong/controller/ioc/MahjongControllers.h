@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "mahjong/board/MahjongSavedLevelStore.h"
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 #include "mahjong/controller/ChooseLevelController.h"
 #include "mahjong/controller/ChooseModeController.h"
 #include "mahjong/controller/GamePausedPopupController.h"

@@ -12,7 +12,7 @@
 
 #include "framework/storage/DefaultLocalStorage.h"
 #include "mahjong/board/MahjongBoard.h"
-#include "mahjong/board/MahjongSavedLevelStore.h"
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
 #include "mahjong/model/domain/MahjongProperty.h"
@@ -23,6 +23,10 @@ namespace {
 
 using mj::MahjongBoard;
 using mj::MahjongSavedLevel;
+
+mj::MahjongDealSpec deal(const mj::MahjongLevel& level) {
+    return {level.levelDetail, level.totalNumberOfTiles, level.numberOfTiles, level.numberOfPairs};
+}
 
 fw::ArrayUtility::UniformRandom seeded(unsigned seed) {
     auto engine = std::make_shared<std::mt19937>(seed);
@@ -53,7 +57,7 @@ std::unique_ptr<Played> played() {
     const std::string mode(mj::MahjongGameModes::RACE);
     const int level = 3;
     p->board.newLevel();
-    p->board.start(mj::MahjongLevels::LEVELS(mode).at(level), seeded(7));
+    p->board.start(deal(mj::MahjongLevels::LEVELS(mode).at(level)), seeded(7));
     for (int i = 0; i < 3; ++i) playPair(p->board);
     p->board.redeal(true, seeded(8));
     for (int i = 0; i < 3; ++i) playPair(p->board);
@@ -102,7 +106,7 @@ TEST(MahjongSavedLevel, ReadsBackAndRebuildsTheBoardItWasSavedFrom) {
 TEST(MahjongSavedLevel, KeepsTheHintMarksAndAFreshBoardsFlags) {
     MahjongBoard board;
     board.newLevel();
-    board.start(mj::MahjongLevels::LEVELS(mj::MahjongGameModes::MEMORY).at(0), seeded(3));
+    board.start(deal(mj::MahjongLevels::LEVELS(mj::MahjongGameModes::MEMORY).at(0)), seeded(3));
     board.hint();
     const MahjongSavedLevel saved{std::string(mj::MahjongGameModes::MEMORY), 0, 10, board.snapshot()};
     ASSERT_TRUE(saved.board.hint);

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "framework/storage/Storage.h"
-#include "mahjong/board/MahjongSavedLevel.h"
+#include "mahjong/controller/store/MahjongSavedLevel.h"
 
 namespace mj {
 

@@ -1,4 +1,4 @@
-#include "mahjong/board/MahjongSavedLevel.h"
+#include "mahjong/controller/store/MahjongSavedLevel.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "mahjong/board/MahjongSavedLevelStore.h"
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 
 #include <stdexcept>
 
