@@ -748,7 +748,7 @@ def resume_after_kill(ctx):
         game = Game(ctx, folder)
         state = game.state()
         equal(state["screen"], "modeScreen", mode + ": the start is as ever")
-        equal(game.text("continueLevelButton"), f"Continue {mode} level 2 at {before['timer']}", mode + ": the offer")
+        equal(game.text("continueLevelButton"), f"Continue {mode} level 2 ({before['timer']})", mode + ": the offer")
         game.tap("continueLevelButton")
         after = game.state()
         equal((after["popups"], after["board"]), (["gamePausedPopup"], False), mode + ": taken up paused")

@@ -52,8 +52,8 @@ void ChooseModeController::showContinue() {
     const auto saved = _savedLevels.read();
     if (saved) {
         _mahjongModesComponent.setText(CONTINUE_LEVEL_BUTTON,
-                                       "Continue " + saved->mode + " level " + std::to_string(saved->level + 1) +
-                                           " at " + MahjongGameTimerController::clockText(saved->mode, saved->seconds));
+                                       "Continue " + saved->mode + " level " + std::to_string(saved->level + 1) + " (" +
+                                           MahjongGameTimerController::clockText(saved->mode, saved->seconds) + ")");
     }
     _mahjongModesComponent.setVisible(CONTINUE_LEVEL_BUTTON, saved.has_value());
     _mahjongModesComponent.setVisible(SUBTITLE, !saved);

@@ -14,12 +14,12 @@
 #include <typeinfo>
 
 #include "framework/sounds/SoundService.h"
-#include "framework/view/component/ButtonWithScalableBackground.h"
 #include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/board/MahjongTileId.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/MahjongTile.h"
 #include "mahjong/view/input/ScreenControls.h"
+#include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 
 namespace mj {
@@ -294,8 +294,8 @@ ScriptDriver::Answer ScriptDriver::state() const {
 
 ScriptDriver::Answer ScriptDriver::text(const std::string& name) const {
     platform::DisplayObject& object = find(name);
-    auto* button = dynamic_cast<fw::ButtonWithScalableBackground*>(&object);
-    auto* field = button ? &button->title() : dynamic_cast<platform::TextField*>(&object);
+    auto* button = dynamic_cast<platform::Button*>(&object);
+    auto* field = button ? &button->textField() : dynamic_cast<platform::TextField*>(&object);
     if (!field) throw std::runtime_error(name + " is not a text field");
     Answer answer = ok();
     answer["text"] = field->text();

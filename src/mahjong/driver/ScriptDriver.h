@@ -17,7 +17,7 @@
 //                    setting, whether the music plays, whether board and
 //                    button bar are shown, and the stored level in progress
 //                    (mode, level, clock text) or null
-//   text NAME        {"text":...} of a text field or a text button
+//   text NAME        {"text":...} of a text field or a button's label
 //   visible NAME     {"visible":B}: it and every ancestor shown, on the stage
 //   screenshot FILE  the current frame as PNG
 //   deactivate, activate   the application's lifecycle notifications

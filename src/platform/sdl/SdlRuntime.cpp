@@ -140,7 +140,8 @@ bool SdlRuntime::createWindow(const SdlRuntimeOptions& options, bool gpu, bool r
     }
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!_window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    _sdlRenderer = SDL_CreateRenderer(_window, -1, gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+    _rendererFlags = gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+    _sdlRenderer = SDL_CreateRenderer(_window, -1, _rendererFlags);
     bool softwareGl = false;
     if (_sdlRenderer && gpu && refuseSoftwareGl) {
         using GetString = const unsigned char* (*)(unsigned);
@@ -167,6 +168,19 @@ SdlRuntime::~SdlRuntime() {
     SDL_DestroyRenderer(_sdlRenderer);
     SDL_DestroyWindow(_window);
 }
+
+void SdlRuntime::renewRenderer() {
+    // A window has one renderer at a time: the old one goes first, its
+    // textures before it.
+    _renderer->releaseTextures();
+    SDL_DestroyRenderer(_sdlRenderer);
+    _sdlRenderer = SDL_CreateRenderer(_window, -1, _rendererFlags);
+    if (!_sdlRenderer) throw std::runtime_error(std::string("cannot create a renderer again: ") + SDL_GetError());
+    _renderer->retarget(_sdlRenderer);
+    _frames->requestRedraw();
+}
+
+void SdlRuntime::setHidden(bool hidden) { _router->setHidden(hidden); }
 
 void SdlRuntime::startAudio() {
     if (_audio) return;

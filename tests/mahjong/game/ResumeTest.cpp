@@ -58,7 +58,7 @@ TEST(Resume, ALevelQuitMidwayIsTakenUpPausedAsItWas) {
     EXPECT_EQ(game.run("state")["screen"], "modeScreen") << "the start-up is as ever";
     ASSERT_TRUE(game.visible("continueLevelButton"));
     EXPECT_FALSE(game.visible("modeScreenSubtitle"));
-    EXPECT_EQ(game.text("continueLevelButton"), "Continue CHASE level 2 at " + timer);
+    EXPECT_EQ(game.text("continueLevelButton"), "Continue CHASE level 2 (" + timer + ")");
 
     EXPECT_EQ(game.run("tap continueLevelButton")["hit"], "continueLevelButton");
     auto state = game.run("state");

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "framework/view/component/ButtonWithScalableBackground.h"
+#include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 
 namespace mj {
@@ -15,9 +15,9 @@ platform::DisplayObject& LayoutComponentView::object(std::string_view name) cons
 
 void LayoutComponentView::setText(std::string_view name, const std::string& text) {
     platform::DisplayObject& found = object(name);
-    // A text button's text is its title.
-    if (auto* button = dynamic_cast<fw::ButtonWithScalableBackground*>(&found)) {
-        button->title().setText(text);
+    // A button's text is its label.
+    if (auto* button = dynamic_cast<platform::Button*>(&found)) {
+        button->textField().setText(text);
         return;
     }
     auto* field = dynamic_cast<platform::TextField*>(&found);

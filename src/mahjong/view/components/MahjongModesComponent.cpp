@@ -1,6 +1,5 @@
 #include "mahjong/view/components/MahjongModesComponent.h"
 
-#include "platform/controls/ToggleButton.h"
 #include "platform/display/Button.h"
 
 namespace mj {
@@ -11,9 +10,7 @@ MahjongModesComponent::MahjongModesComponent(fw::ComponentBuilder& componentBuil
                              "Background") {}
 
 bool MahjongModesComponent::routes(const platform::DisplayObject& target) const {
-    // Picture buttons, and the text button of the level left in progress.
-    return dynamic_cast<const platform::Button*>(&target) != nullptr ||
-           dynamic_cast<const platform::ToggleButton*>(&target) != nullptr;
+    return dynamic_cast<const platform::Button*>(&target) != nullptr;
 }
 
 }  // namespace mj
