@@ -772,8 +772,8 @@ def resume_after_kill(ctx):
 
 
 def quit_keeps_level(ctx):
-    """A quit keeps the level as it is at that moment, the pair of its last
-    second included."""
+    """A quit through the window's close keeps the level as it is at that
+    moment, the pair of its last second included."""
     folder = ctx.data("quit")
     game = Game(ctx, folder)
     game.enter_level("normalModeButton")
@@ -781,7 +781,10 @@ def quit_keeps_level(ctx):
     game.advance(1000)
     game.play_a_pair_that_leaves_a_move()
     before = game.state()
-    game.quit()
+    game.ok("close")
+    game.process.stdin.close()
+    equal(game.process.wait(timeout=30), 0, "exit code after the close")
+    game.stderr.close()
     check(game.store()["savedLevel"]["removed"], "the level is in the file")
 
     game = Game(ctx, folder)

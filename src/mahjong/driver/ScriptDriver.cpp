@@ -148,6 +148,10 @@ ScriptDriver::Answer ScriptDriver::perform(const ScriptCommand& command) {
         case Kind::Key:
             _host.key(command.argument);
             return ok();
+        case Kind::Close:
+            if (!_host.close()) throw std::runtime_error("the window's close did not end the run");
+            _finished = true;
+            return ok();
         case Kind::Quit:
             _finished = true;
             return ok();

@@ -21,6 +21,8 @@
 //   visible NAME     {"visible":B}: it and every ancestor shown, on the stage
 //   screenshot FILE  the current frame as PNG
 //   deactivate, activate   the application's lifecycle notifications
+//   close            the window's close button: the runtime's quit event,
+//                    after which the script ends
 //   quit             ends the script (so does its end)
 //
 // The store is written as the game writes it; nothing is flushed at the end.

@@ -85,7 +85,9 @@ void HeadlessRuntime::showStartupImage(std::shared_ptr<const Image> image) {
 
 void HeadlessRuntime::processEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) _router->handle(e);
+    while (SDL_PollEvent(&e)) {
+        if (!_router->handle(e)) _closed = true;
+    }
     while (_notifications.runPending() > 0) _frames->sceneMayHaveChanged();
 }
 
