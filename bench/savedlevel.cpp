@@ -49,7 +49,7 @@ struct Kept {
         }
         board.newLevel();
         const mj::MahjongLevel& l = mj::MahjongLevels::LEVELS("NORMAL")[static_cast<std::size_t>(level)];
-        board.start({l.levelDetail, l.totalNumberOfTiles, l.numberOfTiles, l.numberOfPairs});
+        board.start({l.levelDetail, l.totalNumberOfTiles, l.numberOfTiles, l.numberOfPairs}, fw::ArrayUtility::defaultRandom());
         for (int i = 0; i < 10 && board.isNextMovePossible(); ++i) move();
     }
 

@@ -39,7 +39,7 @@ void playPair(MahjongBoard& board) {
     ASSERT_TRUE(board.isNextMovePossible());
     std::vector<std::string> hinted;
     for (const auto& [id, record] : board.tiles().records()) {
-        if (board.isHint(id)) hinted.push_back(id);
+        if (board.isHint(id)) hinted.push_back(id.text());
     }
     ASSERT_EQ(hinted.size(), 2u);
     board.removePair(hinted[0], hinted[1]);
@@ -84,8 +84,8 @@ TEST(MahjongSavedLevel, ReadsBackAndRebuildsTheBoardItWasSavedFrom) {
     EXPECT_EQ(again.layoutDetail(), p->board.layoutDetail());
     EXPECT_EQ(again.enabledTiles().size(), p->board.enabledTiles().size());
     for (const auto& [id, record] : p->board.tiles().records()) {
-        EXPECT_EQ(again.tile(id).enabled, record.enabled) << id;
-        EXPECT_EQ(again.isSelected(id), p->board.isSelected(id)) << id;
+        EXPECT_EQ(again.tile(id).enabled, record.enabled) << id.text();
+        EXPECT_EQ(again.isSelected(id), p->board.isSelected(id)) << id.text();
     }
     EXPECT_FALSE(again.levelCompletedWithoutShuffle());
     EXPECT_FALSE(again.levelCompletedWithoutUndo());
@@ -113,7 +113,7 @@ TEST(MahjongSavedLevel, KeepsTheHintMarksAndAFreshBoardsFlags) {
     MahjongBoard again;
     again.restore(mj::MahjongLayoutDetail::parse(saved.catalogueLevel().levelDetail),
                   MahjongSavedLevel::fromValue(saved.toValue()).board);
-    for (const auto& [id, record] : board.tiles().records()) EXPECT_EQ(again.isHint(id), board.isHint(id)) << id;
+    for (const auto& [id, record] : board.tiles().records()) EXPECT_EQ(again.isHint(id), board.isHint(id)) << id.text();
     EXPECT_TRUE(again.levelCompletedWithoutShuffle());
     EXPECT_TRUE(again.levelCompletedWithoutUndo());
 
