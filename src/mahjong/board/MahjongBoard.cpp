@@ -16,6 +16,14 @@ MahjongBoard::HistoryTile historyTile(const MahjongTileId& id) {
     return {id.face(), id.layer(), id.row(), id.column()};
 }
 
+MahjongBoardSnapshot::Tile snapshotTile(const MahjongTileId& id) {
+    return {id.face(), id.layer(), id.row(), id.column()};
+}
+
+MahjongBoardSnapshot::Tile snapshotTile(const MahjongBoard::HistoryTile& t) {
+    return {t.state, t.layer, t.row, t.column};
+}
+
 }  // namespace
 
 void MahjongBoard::newLevel() {
@@ -250,26 +258,16 @@ MahjongBoardChange& MahjongBoard::finish(MahjongBoardChange& change) {
     return change;
 }
 
-}  // namespace mj
-
 // --- kept across runs --------------------------------------------------------
-
-namespace mj {
-
-namespace {
-
-MahjongBoardSnapshot::Tile snapshotTile(const MahjongTileId& id) { return {id.face(), id.layer(), id.row(), id.column()}; }
-
-MahjongBoardSnapshot::Tile snapshotTile(const MahjongBoard::HistoryTile& t) { return {t.state, t.layer, t.row, t.column}; }
-
-}  // namespace
 
 MahjongBoardSnapshot MahjongBoard::snapshot() const {
     MahjongBoardSnapshot s;
     s.tiles.reserve(_tiles.size());
-    for (const auto& [text, record] : _tiles.records()) s.tiles.push_back(snapshotTile(record.id));
+    for (const auto& entry : _tiles.records()) s.tiles.push_back(snapshotTile(entry.second.id));
     s.removed.reserve(_history.size());
-    for (const HistoryEntry& entry : _history) s.removed.push_back({snapshotTile(entry.tile1), snapshotTile(entry.tile2)});
+    for (const HistoryEntry& entry : _history) {
+        s.removed.push_back({snapshotTile(entry.tile1), snapshotTile(entry.tile2)});
+    }
     if (_selectedTile) s.selected = snapshotTile(*_selectedTile);
     if (_hint1 && _hint2) s.hint = MahjongBoardSnapshot::Pair{snapshotTile(*_hint1), snapshotTile(*_hint2)};
     s.withoutShuffle = _levelCompletedWithoutShuffle;
@@ -310,16 +308,16 @@ void MahjongBoard::restore(MahjongLayoutDetail layout, const MahjongBoardSnapsho
 
     // The tile at t's place, if it is there with t's face and enabled.
     const auto enabledTile = [this](const Tile& t) -> const MahjongTileRecord* {
-        const MahjongTileRecord* record = _tiles.find(MahjongTileId(t.face, t.layer, t.row, t.column).text());
+        const MahjongTileRecord* record = _tiles.find(MahjongTileId(t.face, t.layer, t.row, t.column));
         return record && record->enabled ? record : nullptr;
     };
-    const auto freePair = [&](const MahjongBoardSnapshot::Pair& pair) -> std::optional<std::pair<MahjongTileId, MahjongTileId>> {
+    using Ids = std::pair<MahjongTileId, MahjongTileId>;
+    const auto freePair = [&](const MahjongBoardSnapshot::Pair& pair) -> std::optional<Ids> {
         const MahjongTileRecord* first = enabledTile(pair.first);
         const MahjongTileRecord* second = enabledTile(pair.second);
-        if (!first || !second || first == second || !MahjongBoardHelper::facesMatch(pair.first.face, pair.second.face)) {
-            return std::nullopt;
-        }
-        return std::pair{first->id, second->id};
+        const bool match = MahjongBoardHelper::facesMatch(pair.first.face, pair.second.face);
+        if (!first || !second || first == second || !match) return std::nullopt;
+        return Ids{first->id, second->id};
     };
     for (const MahjongBoardSnapshot::Pair& pair : snapshot.removed) {
         const auto ids = freePair(pair);
