@@ -1,10 +1,10 @@
 // Fuzzes the store as a player's damaged or edited file would reach it: the
 // bytes become <data folder>/mahjong.json, the store opens it, the game's
 // readers use what it holds (records of every mode, the statistics, the
-// economy's values), a save writes it back, and a second opening must read
+// economy's values, the level in progress), a save writes it back, and a second opening must read
 // every key as it was. Any crash, sanitizer report, a record or count the
-// game shows that is not a positive whole number, or a broken round trip is
-// a finding; the errors the readers are meant to raise are not.
+// game shows that is not a positive whole number, a saved level accepted
+// that does not rebuild as it reads, or a broken round trip is a finding; the errors the readers are meant to raise are not.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -25,6 +25,8 @@
 #include "framework/engine/state/GameState.h"
 #include "framework/storage/DefaultLocalStorage.h"
 #include "framework/user/store/BalanceStore.h"
+#include "mahjong/board/MahjongBoard.h"
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 #include "mahjong/model/Mahjong.h"
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/LevelPageData.h"
@@ -126,6 +128,22 @@ void readEconomy(fw::Storage& storage) {
     require(threshold == threshold);
 }
 
+// A saved level is taken or discarded, never half: one that is taken must
+// rebuild its board and write itself back unchanged.
+void readSavedLevel(fw::Storage& storage) {
+    mj::MahjongSavedLevelStore store(storage);
+    const auto saved = store.read();
+    if (!saved) {
+        require(storage.read(mj::MahjongProperty::SAVED_LEVEL).isNone());
+        return;
+    }
+    require(mj::MahjongSavedLevel::fromValue(saved->toValue()) == *saved);
+    mj::MahjongBoard board;
+    board.restore(mj::MahjongLayoutDetail::parse(saved->catalogueLevel().levelDetail), saved->board);
+    require(board.snapshot().removed == saved->board.removed);
+    require(board.tiles().size() == saved->board.tiles.size());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -139,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecords(storage);
     countStatistics(storage);
     readEconomy(storage);
+    readSavedLevel(storage);
     storage.save("roundTrip", true);
 
     // Everything the first run holds, the second reads back alike.

@@ -198,3 +198,47 @@
     };
   });
 })();
+
+// The level in progress and the screen through a phone's interruptions.
+(function () {
+  // Hidden or left, the game leaves the foreground at once (it writes the
+  // level in progress) and the data folder is synced before the page goes.
+  function hidden(yes) {
+    if (!Module.calledRun) return;
+    Module._mahjong_page_hidden(yes ? 1 : 0);
+    if (yes && Module.mahjongFlush) Module.mahjongFlush();
+  }
+  document.addEventListener('visibilitychange', function () { hidden(document.hidden); });
+  window.addEventListener('pagehide', function () { hidden(true); });
+
+  // A lost WebGL context: cancelling the event lets the browser give it
+  // back. Given back, the program makes its renderer anew; a context that
+  // does not come back, or a renderer that cannot be made, reloads the
+  // page, which takes the level up again.
+  var RESTORE_WAIT_MS = 5000;
+  var reloadTimer = null;
+  function reload() { location.reload(); }
+  var canvas = Module.canvas;
+  if (!canvas) return;
+  canvas.addEventListener('webglcontextlost', function (e) {
+    e.preventDefault();
+    clearTimeout(reloadTimer);
+    reloadTimer = setTimeout(reload, RESTORE_WAIT_MS);
+  });
+  canvas.addEventListener('webglcontextrestored', function () {
+    clearTimeout(reloadTimer);
+    if (!Module.calledRun) return reload();
+    // Dropping the old renderer deletes its GL context, and emscripten then
+    // drops every handler on the canvas, SDL's touch and mouse handlers
+    // among them: they must stay, since the canvas and SDL's window do.
+    var removeAll = JSEvents.removeAllHandlersOnTarget;
+    JSEvents.removeAllHandlersOnTarget = function () {};
+    var renewed;
+    try {
+      renewed = Module._mahjong_context_restored();
+    } finally {
+      JSEvents.removeAllHandlersOnTarget = removeAll;
+    }
+    if (!renewed) reload();
+  });
+})();

@@ -30,6 +30,13 @@ public:
         push(e);
         _runtime.processEvents();
     }
+    bool close() override {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        push(e);
+        _runtime.processEvents();
+        return _runtime.closed();
+    }
     bool stopRequested() const override { return _stopRequested(); }
     void resize(int width, int height) override { _runtime.resizeWindow(width, height); }
     void key(const std::string& name) override {

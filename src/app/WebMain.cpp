@@ -43,8 +43,11 @@ struct WebGame {
     // The desktop's stand-in: the web has no games services, and the bridge
     // says so in its trace line.
     platform::DesktopGamesServices gamesServices;
-    // The page shows the start-up image itself, over the canvas.
-    mj::MahjongApplication application{runtime, gamesServices, {.startupImage = false}};
+    // The page shows the start-up image itself, over the canvas. A phone
+    // pauses the level in the background and held upright, as the desktop
+    // program does in the background.
+    mj::MahjongApplication application{runtime, gamesServices,
+                                       {.pauseWhenLeavingForeground = true, .startupImage = false}};
     // The browser test's window into the game, made on its first command.
     app::WebHost host{runtime};
     std::optional<mj::ScriptDriver> driver;
@@ -134,6 +137,36 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mahjong_files_arrived() {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mahjong: %s\n", e.what());
         end(e.what());
+    }
+}
+
+// Called by the page when it is hidden or shown again: hidden, the game
+// leaves the foreground now (the level in progress and the store are
+// written), not at SDL's queued event, which a page being left never runs.
+extern "C" EMSCRIPTEN_KEEPALIVE void mahjong_page_hidden(int hidden) {
+    WebGame* web = game().get();
+    if (!web) return;
+    try {
+        web->runtime.setHidden(hidden != 0);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mahjong: %s\n", e.what());
+        end(e.what());
+    }
+}
+
+// Called by the page when its WebGL context has come back after a loss,
+// empty: a new renderer uploads every texture again and the screen is
+// redrawn. 0 when that failed: the page reloads, which takes up the level.
+extern "C" EMSCRIPTEN_KEEPALIVE int mahjong_context_restored() {
+    WebGame* web = game().get();
+    if (!web) return 0;
+    try {
+        web->runtime.renewRenderer();
+        mahjong_wake();
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mahjong: the screen could not be restored: %s\n", e.what());
+        return 0;
     }
 }
 

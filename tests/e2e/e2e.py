@@ -745,10 +745,130 @@ def feedback_frames(ctx):
     game.quit()
 
 
+MODES = ("NORMAL", "RACE", "CHASE", "MEMORY")
+
+
+def clock_count(mode, timer):
+    """The clock's count behind the text it shows: RACE shows what is left."""
+    return 300 - seconds_of(timer) if mode == "RACE" else seconds_of(timer)
+
+
+def kill(game):
+    game.process.kill()
+    game.process.wait(timeout=30)
+    game.stderr.close()
+
+
+def resume_after_kill(ctx):
+    """A level killed midway, in each mode, is offered by the next run and
+    taken up exactly as it was, paused: tiles, faces shown, clock; undo steps
+    back over a move of the killed run, and the completed level is recorded
+    with the whole level's time and earns what an uninterrupted one would."""
+    for mode in MODES:
+        folder = ctx.data("killed-" + mode)
+        game = Game(ctx, folder)
+        game.enter_level(mode.lower() + "ModeButton", "levelButton2")
+        for _ in range(3):
+            game.play_a_pair_that_leaves_a_move()
+            game.advance(1000)
+        before = game.state()
+        equal(before["savedLevel"], {"mode": mode, "level": 1, "timer": before["timer"]}, mode + ": the kept level")
+        records = {key: value for key, value in game.store().items() if key.endswith("_GAMES_RESULT")}
+        kill(game)
+
+        game = Game(ctx, folder)
+        state = game.state()
+        equal(state["screen"], "modeScreen", mode + ": the start is as ever")
+        equal(game.text("continueLevelButton"), f"Continue {mode} level 2 ({before['timer']})", mode + ": the offer")
+        game.tap("continueLevelButton")
+        after = game.state()
+        equal((after["popups"], after["board"]), (["gamePausedPopup"], False), mode + ": taken up paused")
+        for key in ("timer", "title", "mode", "level", "history", "tiles"):
+            equal(after[key], before[key], f"{mode}: the {key} as before the kill")
+        game.tap("gamePausedPopupPlayButtons")
+        game.tap("smallUndoButton")
+        equal(game.state()["history"], before["history"] - 1, mode + ": undo steps back over a move of the killed run")
+        count = clock_count(mode, game.text("timer"))
+        seconds = complete_level(game)
+        stored = game.store()
+        total = count + seconds
+        equal(stored[mode + "_GAMES_RESULT"], dict(records.get(mode + "_GAMES_RESULT", {}), **{"1": total}),
+              mode + ": the record is the whole level's time")
+        statistics = stored["mahjong_statistics_storage_reference"]
+        check("LEVEL_COMPLETED_WITHOUT_UNDO" not in statistics, f"{mode}: an undo was used: {statistics}")
+        check(statistics.get("LEVEL_COMPLETED_IN_ONE_MINUTE") == (1 if total < 60 else None),
+              f"{mode}: a minute or not by the whole time: {statistics}")
+        equal(game.state()["savedLevel"], None, mode + ": a completed level is no longer kept")
+        game.quit()
+
+
+def quit_keeps_level(ctx):
+    """A quit through the window's close keeps the level as it is at that
+    moment, the pair of its last second included."""
+    folder = ctx.data("quit")
+    game = Game(ctx, folder)
+    game.enter_level("normalModeButton")
+    game.play_a_pair_that_leaves_a_move()
+    game.advance(1000)
+    game.play_a_pair_that_leaves_a_move()
+    before = game.state()
+    game.ok("close")
+    game.process.stdin.close()
+    equal(game.process.wait(timeout=30), 0, "exit code after the close")
+    game.stderr.close()
+    check(game.store()["savedLevel"]["removed"], "the level is in the file")
+
+    game = Game(ctx, folder)
+    game.tap("continueLevelButton")
+    after = game.state()
+    equal((after["history"], after["tiles"], after["timer"]), (before["history"], before["tiles"], before["timer"]),
+          "the level as at the quit")
+    game.quit()
+
+
+def kill_during_save(ctx):
+    """Kills at random moments while the level is being written: every next
+    run starts, its store is whole (nothing moved aside as damaged, the
+    records kept), and the level it offers, if any, plays on."""
+    import random
+    folder = ctx.data("kills")
+    game = Game(ctx, folder)
+    game.enter_level("normalModeButton")
+    complete_level(game)
+    game.tap("levelCompletedNextLevelButtons")
+    game.quit()
+    records = game.store()["NORMAL_GAMES_RESULT"]
+    chance = random.Random(22)
+    for run in range(8):
+        game = Game(ctx, folder)
+        if game.visible("continueLevelButton"):
+            game.tap("continueLevelButton")
+            game.tap("gamePausedPopupPlayButtons")
+        else:
+            game.tap("normalModeButton")
+            game.tap("levelButton2")
+        # Pairs and ticks sent without waiting: saves in flight at the kill.
+        free = game.free_tiles()
+        for _ in range(30):
+            game.process.stdin.write("advance 1000\nstate\n")
+        for tile in free[:6]:
+            game.process.stdin.write(f"tap-tile {tile}\nadvance 1000\n")
+        game.process.stdin.flush()
+        time.sleep(chance.uniform(0.0, 0.05))
+        kill(game)
+        names = os.listdir(folder)
+        check(not [n for n in names if "corrupt" in n], f"run {run}: nothing moved aside: {names}")
+        equal(game.store()["NORMAL_GAMES_RESULT"], records, f"run {run}: the records")
+    game = Game(ctx, folder)
+    check("saved level" not in game.errors(), "no saved level was discarded: " + game.errors())
+    game.quit()
+
+
 SCENARIOS = {f.__name__: f for f in (fresh_start, tutorial, normal_level, race_time_out, chase_pair_back,
                                     memory_faces, penalties, no_more_moves, sound_buttons, restart_keeps_data,
                                     screenshots, two_instances, file_size_limit, level_end_is_saved,
-                                    driver_bad_lines, window_and_keys, winnable_deals, feedback_frames)}
+                                    driver_bad_lines, window_and_keys, winnable_deals, feedback_frames,
+                                    resume_after_kill, quit_keeps_level, kill_during_save)}
 
 
 class Context:

@@ -9,6 +9,8 @@
 // points the game's own driver names. Until the first touch the page gets
 // no user gesture at all: it is opened through a page that sends it on, and
 // read without one (puppeteer's own navigation and evaluate count as one).
+// Then a level in progress through a closed and reopened page, a lost
+// WebGL context and a phone turned upright (interruptions()).
 // Any page error, abort or console error fails the run.
 //
 //   node browser-test.js URL SCREENSHOT_DIR
@@ -126,6 +128,85 @@ async function tapPair(page, pair) {
 // JPEG keeps a devicePixelRatio 3 frame near 300 KB.
 async function shot(page, name) {
   await page.screenshot({path: path.join(shots, name + '.jpg'), type: 'jpeg', quality: 82});
+}
+
+// The level in progress through a phone's interruptions, on a board
+// mid-level: the page closed and opened again (continue gives the same
+// board), the WebGL context lost and given back (the board drawn again, the
+// same pixels), and the phone turned upright (the level pauses, the clock
+// stands behind the hint).
+async function interruptions(browser, url, page) {
+  let board = await until(page, 'state', (s) => s.screen === 'gameScreen' && s.tiles.length > 0, 'a board');
+  if (board.popups.includes('buttonInfoPopup')) await tap(page, 'tap buttonInfoPopupPlayButton');
+  board = await until(page, 'state', (s) => s.popups.length === 0, 'the board in play');
+  await tapPair(page, freePairs(board)[0]);
+  await until(page, 'state', (s) => s.history === 1, 'the pair to go away', 5000);
+  // The clock's next tick writes the level with the pair.
+  await new Promise((r) => setTimeout(r, 1500));
+  const kept = await until(page, 'state', (s) => s.savedLevel !== null, 'the level kept', 5000);
+  await page.close();
+
+  page = await browser.newPage();
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+  await page.emulate({userAgent: USER_AGENT, viewport: PHONE});
+  await page.goto(url, {waitUntil: 'load'});
+  const start = await until(page, 'state', (s) => s.screen === 'modeScreen', 'the mode screen of the reopened page');
+  if (!start.savedLevel || start.savedLevel.level !== kept.level) fail('no level to continue: ' + JSON.stringify(start));
+  await tap(page, 'tap continueLevelButton');
+  const resumed = await until(page, 'state', (s) => s.popups.includes('gamePausedPopup'), 'the level taken up paused');
+  const ids = (s) => s.tiles.map((t) => t.id).sort().join();
+  if (ids(resumed) !== ids(kept) || resumed.history !== kept.history) fail('the board is not the one left');
+  await tap(page, 'tap gamePausedPopupPlayButtons');
+  await until(page, 'state', (s) => s.popups.length === 0 && s.board, 'play going on');
+  await shot(page, 'web-board-continued');
+
+  // The board's pixels before the loss, and once the context is back.
+  const clip = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return {x: r.left + r.width * 0.3, y: r.top + r.height * 0.35, width: r.width * 0.4, height: r.height * 0.3};
+  });
+  const pixels = () => page.screenshot({clip, type: 'png'});
+  await new Promise((r) => setTimeout(r, 500));
+  const before = await pixels();
+  const reloads = await page.evaluate(() => performance.getEntriesByType('navigation').length);
+  await page.evaluate(() => new Promise((resolve) => {
+    const canvas = document.getElementById('canvas');
+    const gl = Module.ctx || canvas.getContext('webgl2') || canvas.getContext('webgl');
+    const lose = gl.getExtension('WEBGL_lose_context');
+    canvas.addEventListener('webglcontextlost', () => setTimeout(() => { lose.restoreContext(); resolve(); }, 300),
+                            {once: true});
+    lose.loseContext();
+  }));
+  let after;
+  for (let i = 0; i < 30; ++i) {
+    await new Promise((r) => setTimeout(r, 200));
+    after = await pixels();
+    if (after.equals(before)) break;
+  }
+  if (!after.equals(before)) {
+    fs.writeFileSync(path.join(shots, 'web-context-before.png'), before);
+    fs.writeFileSync(path.join(shots, 'web-context-after.png'), after);
+    fail('the board was not drawn again after the lost context (web-context-*.png)');
+  }
+  const navigation = await page.evaluate(() => performance.getEntriesByType('navigation').length);
+  if (navigation !== reloads) fail('the page reloaded instead of restoring its context');
+  const played = await until(page, 'state', () => true, 'the board after the restore');
+  if (freePairs(played)[0]) {
+    await tapPair(page, freePairs(played)[0]);
+    await until(page, 'state', (s) => s.history === played.history + 1, 'a pair taken after the restore', 5000);
+  }
+
+  // Upright: paused, and the clock stands.
+  await page.setViewport(Object.assign({}, PHONE, {width: PHONE.height, height: PHONE.width, isLandscape: false}));
+  const upright = await until(page, 'state', (s) => s.popups.includes('gamePausedPopup'), 'the pause when upright');
+  await new Promise((r) => setTimeout(r, 2500));
+  const later = await driver(page, 'state');
+  if (later.timer !== upright.timer) fail(`the clock ran behind the hint: ${upright.timer} -> ${later.timer}`);
+  await page.setViewport(PHONE);
+  await until(page, 'state', (s) => s.popups.includes('gamePausedPopup'), 'the pause popup when turned back');
+  await shot(page, 'web-paused-after-portrait');
+  return page;
 }
 
 async function main() {
@@ -312,12 +393,14 @@ async function main() {
       }
       await other.close();
     }
+    await interruptions(browser, url, page);
     if (problems.length) fail('the page reported: ' + problems.join(' | '));
     console.log(`browser test passed: progress bar ${bar.length} samples to ${load.received} bytes, sound ` +
                 `${soundBefore} -> ${soundAfter} at the first touch, ${mib(memory)} MiB on the board ` +
                 `(JavaScript ${mib(heap.totalSize)}, program ${mib(held.wasm)}), pair ` +
                 firstPair.join(' + ') + ' removed, level completed, record ' +
-                best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412 and in portrait');
+                best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412 and in portrait; a level continued ' +
+                'after the page was closed, redrawn after a lost context, paused upright');
   } finally {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});

@@ -1,6 +1,7 @@
 #include "mahjong/board/MahjongBoard.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -22,6 +23,14 @@ int matchClass(int face) {
     if (face >= H::FIRST_GROUP_FROM && face <= H::FIRST_GROUP_TO) return H::FIRST_GROUP_FROM;
     if (face >= H::SECOND_GROUP_FROM && face <= H::SECOND_GROUP_TO) return H::SECOND_GROUP_FROM;
     return face;
+}
+
+MahjongBoardSnapshot::Tile snapshotTile(const MahjongTileId& id) {
+    return {id.face(), id.layer(), id.row(), id.column()};
+}
+
+MahjongBoardSnapshot::Tile snapshotTile(const MahjongBoard::HistoryTile& t) {
+    return {t.state, t.layer, t.row, t.column};
 }
 
 }  // namespace
@@ -299,6 +308,89 @@ MahjongBoardChange& MahjongBoard::finish(MahjongBoardChange& change) {
         change.restyled.push_back({id, record->enabled, isSelected(id), isHint(id)});
     }
     return change;
+}
+
+// --- kept across runs --------------------------------------------------------
+
+MahjongBoardSnapshot MahjongBoard::snapshot() const {
+    MahjongBoardSnapshot s;
+    s.tiles.reserve(_tiles.size());
+    for (const auto& entry : _tiles.records()) s.tiles.push_back(snapshotTile(entry.second.id));
+    s.removed.reserve(_history.size());
+    for (const HistoryEntry& entry : _history) {
+        s.removed.push_back({snapshotTile(entry.tile1), snapshotTile(entry.tile2)});
+    }
+    if (_selectedTile) s.selected = snapshotTile(*_selectedTile);
+    if (_hint1 && _hint2) s.hint = MahjongBoardSnapshot::Pair{snapshotTile(*_hint1), snapshotTile(*_hint2)};
+    s.withoutShuffle = _levelCompletedWithoutShuffle;
+    s.withoutUndo = _levelCompletedWithoutUndo;
+    return s;
+}
+
+void MahjongBoard::restore(MahjongLayoutDetail layout, const MahjongBoardSnapshot& snapshot) {
+    using Tile = MahjongBoardSnapshot::Tile;
+    const auto refuse = [this](const std::string& why) {
+        clear();
+        newLevel();
+        throw std::invalid_argument(why);
+    };
+    // Every tile there has ever been, by place, so that the board can be
+    // dealt as it stood before its first pair left.
+    std::map<std::array<int, 3>, int> faces;
+    const auto note = [&](const Tile& t) {
+        if (t.face < 1 || t.face > MahjongBoardHelper::FACE_COUNT) refuse("a face out of range");
+        if (layout.read(t.layer, t.row, t.column) != MahjongLayoutDetail::ANCHOR) refuse("a tile off the layout");
+        if (!faces.emplace(std::array{t.layer, t.row, t.column}, t.face).second) refuse("two tiles in one place");
+    };
+    for (const Tile& t : snapshot.tiles) note(t);
+    for (const MahjongBoardSnapshot::Pair& pair : snapshot.removed) {
+        note(pair.first);
+        note(pair.second);
+    }
+    std::vector<int> dealt;
+    dealt.reserve(faces.size());
+    layout.forEachCell([&](int l, int r, int c) {
+        if (layout.read(l, r, c) != MahjongLayoutDetail::ANCHOR) return;
+        const auto found = faces.find({l, r, c});
+        if (found == faces.end()) refuse("a place of the layout without a tile");
+        dealt.push_back(found->second);
+    });
+    build(std::move(layout), dealt);
+    newLevel();
+
+    // The tile at t's place, if it is there with t's face and enabled.
+    const auto enabledTile = [this](const Tile& t) -> const MahjongTileRecord* {
+        const MahjongTileRecord* record = _tiles.find(MahjongTileId(t.face, t.layer, t.row, t.column));
+        return record && record->enabled ? record : nullptr;
+    };
+    using Ids = std::pair<MahjongTileId, MahjongTileId>;
+    const auto freePair = [&](const MahjongBoardSnapshot::Pair& pair) -> std::optional<Ids> {
+        const MahjongTileRecord* first = enabledTile(pair.first);
+        const MahjongTileRecord* second = enabledTile(pair.second);
+        const bool match = MahjongBoardHelper::facesMatch(pair.first.face, pair.second.face);
+        if (!first || !second || first == second || !match) return std::nullopt;
+        return Ids{first->id, second->id};
+    };
+    for (const MahjongBoardSnapshot::Pair& pair : snapshot.removed) {
+        const auto ids = freePair(pair);
+        if (!ids) refuse("a removed pair that was not a free matching pair");
+        MahjongBoardChange ignored;
+        remove(ids->first, ids->second, ignored);
+    }
+    _tiles.takeChanged();
+    if (snapshot.selected) {
+        const MahjongTileRecord* selected = enabledTile(*snapshot.selected);
+        if (!selected) refuse("a selected tile that is not free");
+        _selectedTile = selected->id;
+    }
+    if (snapshot.hint) {
+        const auto ids = freePair(*snapshot.hint);
+        if (!ids) refuse("a hint that is not a free matching pair");
+        _hint1 = ids->first;
+        _hint2 = ids->second;
+    }
+    _levelCompletedWithoutShuffle = snapshot.withoutShuffle;
+    _levelCompletedWithoutUndo = snapshot.withoutUndo;
 }
 
 }  // namespace mj

@@ -20,6 +20,7 @@
 #include "framework/util/ArrayUtility.h"
 #include "mahjong/board/MahjongBoardChange.h"
 #include "mahjong/board/MahjongBoardHelper.h"
+#include "mahjong/board/MahjongBoardSnapshot.h"
 #include "mahjong/board/MahjongBoardTiles.h"
 #include "mahjong/board/MahjongDealPolicy.h"
 #include "mahjong/board/MahjongHintSource.h"
@@ -96,6 +97,17 @@ public:
     // Forgets the grid, the tiles, the enabled list, the selection and the
     // hint; the history and the flags stay.
     void clear();
+
+    // The board as plain numbers, for keeping a level across runs.
+    MahjongBoardSnapshot snapshot() const;
+    // Rebuilds a snapshot's board on its level's layout: every anchor holds
+    // one tile, on the board or removed, and the removed pairs, put back
+    // and taken off again in their order, are free matching pairs each time.
+    // Anything else (a face out of range, a tile off the layout, a place
+    // without a tile, a pair that could not have been removed, a mark on a
+    // tile that cannot carry it) fails with std::invalid_argument, and the
+    // board is left cleared.
+    void restore(MahjongLayoutDetail layout, const MahjongBoardSnapshot& snapshot);
 
     // Null restores the default: every deal with a move stands.
     void setDealPolicy(std::unique_ptr<MahjongDealPolicy> policy) { _dealPolicy = std::move(policy); }

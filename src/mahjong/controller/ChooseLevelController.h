@@ -5,6 +5,7 @@
 // to the modes, and a tap on a level starts it on the game screen. It also
 // brings the player back from a level to the page shown last, refreshed.
 
+#include <functional>
 #include <optional>
 
 #include "framework/engine/GameEngine.h"
@@ -43,6 +44,9 @@ public:
     // From the game screen back to the page shown last, with its times refreshed.
     void backToLevels();
 
+    // Called whenever the level screen hands back to the mode screen.
+    void setModesShownListener(std::function<void()> listener) { _modesShown = std::move(listener); }
+
     // The page shown last; none before the first.
     const std::optional<LevelPageData>& levelPageData() const { return _levelPageData; }
 
@@ -61,6 +65,7 @@ private:
     LayoutComponentAccess& _mahjongLevelsComponent;
     LayoutComponentAccess& _mahjongMainComponent;
     std::optional<LevelPageData> _levelPageData;
+    std::function<void()> _modesShown;
 };
 
 }  // namespace mj

@@ -1,5 +1,6 @@
 #include "mahjong/controller/MahjongGameController.h"
 
+#include "mahjong/controller/GamePausedPopupController.h"
 #include "mahjong/controller/LevelCompletedPopupController.h"
 #include "mahjong/controller/LevelFailedPopupController.h"
 #include "mahjong/controller/NoMoreMovesPopupController.h"
@@ -42,15 +43,24 @@ MahjongGameController::MahjongGameController(fw::GameStatisticsProcessor& gameSt
 MahjongGameController::~MahjongGameController() {
     _mahjongGameTimerController.undoCallback(nullptr);
     _mahjongGameTimerController.outOfTimeCallback(nullptr);
+    // The game ends (a quit): the level in play is written, and stays.
+    _keeper.reset();
     // A start-up that failed before the game screen was built leaves no
     // board to clear, and a destructor must not throw.
     if (_mahjongMainComponent.hasComponent(GameScreenNames::MAHJONG_CONTAINER)) resetComponent();
+}
+
+void MahjongGameController::keepLevelsIn(MahjongSavedLevelStore& store) {
+    _keeper = std::make_unique<MahjongLevelKeeper>(store, _game, _mahjongGameTimerController, _board);
 }
 
 // --- level start -------------------------------------------------------------
 
 void MahjongGameController::startLevel(int levelIndex) {
     _mahjongMainComponent.setVisible(GameScreenNames::SMALL_BUTTONS_CONTAINER, true);
+    // Another level replaces the one kept, at once: a kill in the first
+    // second must not bring the old one back.
+    if (_keeper) _keeper->discard();
     _board.newLevel();
     _currentLevel = levelIndex;
 
@@ -73,6 +83,7 @@ void MahjongGameController::startLevel(int levelIndex) {
         _view.build(answer.get(Key::MODE).toText() == MahjongGameModes::MEMORY);
         showCounters();
         _mahjongGameTimerController.initialize();
+        if (_keeper) _keeper->keep(levelIndex);
         if (change.outcome != MahjongBoardOutcome::GO_ON) outOfMoves(change.outcome);
         showModeHelpOnFirstEntry(answer.get(Key::MODE).toText(), isFirstGame);
     }
@@ -90,6 +101,33 @@ void MahjongGameController::showModeHelpOnFirstEntry(const std::string& mode, bo
     _mahjongMainComponent.setVisible(GameScreenNames::SMALL_BUTTONS_CONTAINER, false);
     _mahjongGameTimerController.stop();
     _infoPopupController.openInfo(true);
+}
+
+void MahjongGameController::resumeLevel(const MahjongSavedLevel& saved) {
+    _board.clear();
+    _view.clear();
+    _currentLevel = saved.level;
+    _mahjongMainComponent.setText(GameScreenNames::GAME_SCREEN_TITLE, "Level " + std::to_string(saved.level + 1));
+    _board.restore(MahjongLayoutDetail::parse(saved.catalogueLevel().levelDetail), saved.board);
+    _view.build(saved.mode == MahjongGameModes::MEMORY);
+    showCounters();
+    _mahjongGameTimerController.resume(saved.seconds);
+    if (_keeper) _keeper->keep(saved.level);
+    const MahjongBoardOutcome outcome = _board.outcome();
+    if (outcome != MahjongBoardOutcome::GO_ON) {
+        outOfMoves(outcome);
+        return;
+    }
+    // As the pause button leaves a level.
+    _mahjongGamePopups.addPopupToQueue(GamePausedPopupController::POPUP);
+    _mahjongMainComponent.setVisible(GameScreenNames::MAHJONG_CONTAINER, false);
+    _mahjongMainComponent.setVisible(GameScreenNames::SMALL_BUTTONS_CONTAINER, false);
+}
+
+void MahjongGameController::giveUp() {
+    _mahjongGameTimerController.reset();
+    if (_keeper) _keeper->discard();
+    LevelFailedPopupController::open(_game, _mahjongGamePopups, LevelFailedPopupController::LEVEL_FAILED, _currentLevel);
 }
 
 void MahjongGameController::showTutorial() {
@@ -143,6 +181,7 @@ void MahjongGameController::showCounters() {
 }
 
 void MahjongGameController::resetComponent() {
+    if (_keeper) _keeper->discard();
     _board.clear();
     _view.clear();
 }
@@ -153,6 +192,7 @@ void MahjongGameController::outOfMoves(MahjongBoardOutcome outcome) {
     if (outcome == MahjongBoardOutcome::NO_MORE_MOVES) {
         _mahjongGamePopups.addPopupToQueue(NoMoreMovesPopupController::POPUP);
     } else {
+        if (_keeper) _keeper->discard();
         LevelFailedPopupController::open(_game, _mahjongGamePopups, LevelFailedPopupController::LEVEL_FAILED, _currentLevel);
     }
     _mahjongGameTimerController.stop();
@@ -160,6 +200,7 @@ void MahjongGameController::outOfMoves(MahjongBoardOutcome outcome) {
 
 void MahjongGameController::outOfTime() {
     _mahjongGameTimerController.reset();
+    if (_keeper) _keeper->discard();
     LevelFailedPopupController::open(_game, _mahjongGamePopups, LevelFailedPopupController::NO_MORE_TIME, _currentLevel);
 }
 
@@ -167,6 +208,7 @@ void MahjongGameController::levelCompleted() {
     const fw::CommandResult answer = _game.process(
         fw::GameCommand(MahjongCommands::LEVEL_COMPLETED, {{Key::LEVEL_INDEX, _currentLevel},
                                                            {Key::TOTAL_TIME, _mahjongGameTimerController.totalSeconds()}}));
+    if (_keeper) _keeper->discard();
     _nextLevel = static_cast<int>(answer.get(Key::NEXT_LEVEL).toNumber());
     _mahjongMainComponent.setVisible(GameScreenNames::SMALL_BUTTONS_CONTAINER, false);
     _mahjongGameTimerController.reset();

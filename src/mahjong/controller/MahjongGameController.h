@@ -14,8 +14,10 @@
 #include "framework/engine/GameEngine.h"
 #include "framework/sounds/SoundService.h"
 #include "mahjong/board/MahjongBoard.h"
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
+#include "mahjong/controller/MahjongLevelKeeper.h"
 #include "mahjong/model/store/ModeHelpStore.h"
 #include "mahjong/view/board/MahjongBoardView.h"
 #include "mahjong/view/components/LayoutComponentAccess.h"
@@ -37,6 +39,16 @@ public:
     MahjongGameController& operator=(const MahjongGameController&) = delete;
 
     void startLevel(int levelIndex);
+    // Takes up a level left in progress (read and checked by its store):
+    // the board as it was, the clock at its count, and the pause popup
+    // over the hidden board, or the no-more-moves popup where that was
+    // open. The mode must already be set to the level's.
+    void resumeLevel(const MahjongSavedLevel& saved);
+    // The player gives up at the no-more-moves popup: the level fails.
+    void giveUp();
+    // Levels in play are kept in this store from now on, so that they
+    // survive the process. It must outlive the controller.
+    void keepLevelsIn(MahjongSavedLevelStore& store);
     // Re-deals the tiles on the board; a user action costs 20 seconds and
     // the without-shuffle statistic.
     void shuffle(bool isUserAction = true);
@@ -45,7 +57,8 @@ public:
     void redo();
     void hint();
     void outOfTime();
-    // Clears the board; history, flags and level indexes stay.
+    // Clears the board, and the level kept in the store; history, flags
+    // and level indexes stay.
     void resetComponent();
     // Which deals may stand at the level start and on re-deals (null: any
     // deal with a move).
@@ -105,6 +118,8 @@ private:
 
     int _currentLevel = 0;
     int _nextLevel = -1;
+    // Null until keepLevelsIn; after the board, which it reads.
+    std::unique_ptr<MahjongLevelKeeper> _keeper;
 };
 
 }  // namespace mj

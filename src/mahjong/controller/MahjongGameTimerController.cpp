@@ -34,6 +34,17 @@ void MahjongGameTimerController::addPenalty(int seconds) {
     if (_feedback) _feedback->penaltyCharged(seconds, _game.read(MahjongProperty::MODE).toText() == MahjongGameModes::RACE);
 }
 
+void MahjongGameTimerController::resume(int totalSeconds) {
+    _timer.stop();
+    _totalSeconds = totalSeconds;
+    _mainComponent.setText(GameScreenNames::TIMER,
+                           clockText(_game.read(MahjongProperty::MODE).toText(), totalSeconds));
+}
+
+std::string MahjongGameTimerController::clockText(std::string_view mode, int totalSeconds) {
+    return colonText(mode == MahjongGameModes::RACE ? RACE_TIME - totalSeconds : totalSeconds);
+}
+
 void MahjongGameTimerController::tick() {
     const std::string mode = _game.read(MahjongProperty::MODE).toText();
     ++_totalSeconds;
@@ -54,15 +65,16 @@ void MahjongGameTimerController::tick() {
         const int left = CHASE_TIMEOUT - _totalSeconds % CHASE_TIMEOUT;
         if (left <= CHASE_WARNING) _feedback->beatWarning(left);
     }
+    if (_tickCallback) _tickCallback();
 }
 
-void MahjongGameTimerController::show(int seconds) {
+void MahjongGameTimerController::show(int seconds) { _mainComponent.setText(GameScreenNames::TIMER, colonText(seconds)); }
+
+std::string MahjongGameTimerController::colonText(int seconds) {
     // A penalty can push the RACE count past the limit between ticks; the
     // tick that notices it shows "00:00", never a negative time.
     const int shown = seconds < 0 ? 0 : seconds;
-    _mainComponent.setText(GameScreenNames::TIMER, fw::ConvertMsToTime::getDuration(std::int64_t{shown} * 1000,
-                                                                     fw::ConvertMsToTime::SHOW_COLON)
-                                      .string);
+    return fw::ConvertMsToTime::getDuration(std::int64_t{shown} * 1000, fw::ConvertMsToTime::SHOW_COLON).string;
 }
 
 }  // namespace mj

@@ -6,8 +6,11 @@
 // MEMORY only count.
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "framework/engine/GameEngine.h"
+#include "mahjong/model/domain/MahjongGameModes.h"
 #include "mahjong/view/components/LayoutComponentAccess.h"
 #include "mahjong/view/feedback/ClockFeedback.h"
 #include "platform/time/Timer.h"
@@ -19,7 +22,7 @@ public:
     static constexpr int CHASE_TIMEOUT = 20;
     // Seconds of each CHASE beat's end that the clock warns of.
     static constexpr int CHASE_WARNING = 3;
-    static constexpr int RACE_TIME = 300;
+    static constexpr int RACE_TIME = MahjongGameModes::RACE_SECONDS;
     // Seconds at the end of a RACE level that the clock warns of.
     static constexpr int RACE_WARNING = 30;
     static constexpr double TICK_MS = 1000;
@@ -37,12 +40,21 @@ public:
     void reset();
     // Raises the count; the display and the mode's events follow at the next tick.
     void addPenalty(int seconds);
+    // A level taken up again: shows the count and keeps it, stopped; start()
+    // goes on from there.
+    void resume(int totalSeconds);
+
+    // What the clock shows for a count in a mode: the time left in RACE,
+    // else the count, as colon time.
+    static std::string clockText(std::string_view mode, int totalSeconds);
 
     int totalSeconds() const { return _totalSeconds; }
     bool running() const { return _timer.running(); }
 
     void undoCallback(std::function<void()> callback) { _undoCallback = std::move(callback); }
     void outOfTimeCallback(std::function<void()> callback) { _outOfTimeCallback = std::move(callback); }
+    // Called at the end of every tick, after the mode's own actions.
+    void tickCallback(std::function<void()> callback) { _tickCallback = std::move(callback); }
     // What the clock shows around its count; none by default. It must
     // outlive the clock.
     void setFeedback(ClockFeedback* feedback) { _feedback = feedback; }
@@ -50,6 +62,7 @@ public:
 private:
     void tick();
     void show(int seconds);
+    static std::string colonText(int seconds);
 
     fw::GameEngine& _game;
     LayoutComponentAccess& _mainComponent;
@@ -57,6 +70,7 @@ private:
     int _totalSeconds = 0;
     std::function<void()> _undoCallback;
     std::function<void()> _outOfTimeCallback;
+    std::function<void()> _tickCallback;
     ClockFeedback* _feedback = nullptr;
     // Last, so that it stops before the members its tick uses go away.
     platform::Timer _timer;

@@ -1,11 +1,9 @@
 #include "mahjong/controller/NoMoreMovesPopupController.h"
 
-#include "mahjong/controller/LevelFailedPopupController.h"
-
 namespace mj {
 
-NoMoreMovesPopupController::NoMoreMovesPopupController(fw::GameEngine& game, const MahjongPopupParts& parts)
-    : MahjongPopupController(parts), _game(game) {
+NoMoreMovesPopupController::NoMoreMovesPopupController(const MahjongPopupParts& parts)
+    : MahjongPopupController(parts) {
     registerListenerForGuessClick();
 }
 
@@ -22,10 +20,8 @@ void NoMoreMovesPopupController::shuffle() {
 }
 
 void NoMoreMovesPopupController::giveUp() {
-    _mahjongGameTimerController.reset();
     _mahjongGamePopups.removePopupFromQueue(POPUP);
-    LevelFailedPopupController::open(_game, _mahjongGamePopups, LevelFailedPopupController::LEVEL_FAILED,
-                                     _mahjongGameController.currentLevel());
+    _mahjongGameController.giveUp();
 }
 
 }  // namespace mj

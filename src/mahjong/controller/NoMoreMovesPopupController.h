@@ -3,7 +3,6 @@
 // (with its penalty) and play goes on; no fails the level; besides restart,
 // back to the level screen, help, and sound on or off.
 
-#include "framework/engine/GameEngine.h"
 #include "mahjong/controller/MahjongPopupController.h"
 
 namespace mj {
@@ -13,15 +12,13 @@ public:
     static constexpr const char* POPUP = "noMoreMoves";
 
     // Registers the popup's buttons at once.
-    NoMoreMovesPopupController(fw::GameEngine& game, const MahjongPopupParts& parts);
+    explicit NoMoreMovesPopupController(const MahjongPopupParts& parts);
 
     void registerListenerForGuessClick();
 
 private:
     void shuffle();
     void giveUp();
-
-    fw::GameEngine& _game;
 };
 
 }  // namespace mj

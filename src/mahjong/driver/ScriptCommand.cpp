@@ -42,7 +42,7 @@ struct Syntax {
     std::string_view usage;
 };
 
-constexpr std::array<Syntax, 13> COMMANDS = {{
+constexpr std::array<Syntax, 14> COMMANDS = {{
     {"tap", ScriptCommand::Kind::Tap, Syntax::Arguments::Word, "tap NAME"},
     {"tap-tile", ScriptCommand::Kind::TapTile, Syntax::Arguments::Word, "tap-tile ID"},
     {"touch", ScriptCommand::Kind::Touch, Syntax::Arguments::TwoNumbers, "touch X Y"},
@@ -55,6 +55,7 @@ constexpr std::array<Syntax, 13> COMMANDS = {{
     {"activate", ScriptCommand::Kind::Activate, Syntax::Arguments::None, "activate"},
     {"resize", ScriptCommand::Kind::Resize, Syntax::Arguments::TwoNumbers, "resize W H"},
     {"key", ScriptCommand::Kind::Key, Syntax::Arguments::Word, "key NAME"},
+    {"close", ScriptCommand::Kind::Close, Syntax::Arguments::None, "close"},
     {"quit", ScriptCommand::Kind::Quit, Syntax::Arguments::None, "quit"},
 }};
 

@@ -23,7 +23,7 @@ struct ScriptCommand {
     static constexpr std::int64_t MAX_ADVANCE_MS = 3600000;
 
     enum class Kind {
-        Tap, TapTile, Touch, Advance, State, Text, Visible, Screenshot, Deactivate, Activate, Resize, Key, Quit
+        Tap, TapTile, Touch, Advance, State, Text, Visible, Screenshot, Deactivate, Activate, Resize, Key, Close, Quit
     };
 
     Kind kind = Kind::State;

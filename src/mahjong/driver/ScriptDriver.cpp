@@ -19,6 +19,7 @@
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/MahjongTile.h"
 #include "mahjong/view/input/ScreenControls.h"
+#include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 
 namespace mj {
@@ -147,6 +148,10 @@ ScriptDriver::Answer ScriptDriver::perform(const ScriptCommand& command) {
         case Kind::Key:
             _host.key(command.argument);
             return ok();
+        case Kind::Close:
+            if (!_host.close()) throw std::runtime_error("the window's close did not end the run");
+            _finished = true;
+            return ok();
         case Kind::Quit:
             _finished = true;
             return ok();
@@ -273,6 +278,13 @@ ScriptDriver::Answer ScriptDriver::state() const {
     answer["redo"] = boardController.board().redoHistory().size();
     answer["tilesLeft"] = boardController.board().tilesLeft();
     answer["movesAvailable"] = boardController.board().movesAvailable();
+    Answer saved = nullptr;
+    if (const auto level = controllers.savedLevelStore().read()) {
+        saved = Answer{{"mode", level->mode},
+                       {"level", level->level},
+                       {"timer", MahjongGameTimerController::clockText(level->mode, level->seconds)}};
+    }
+    answer["savedLevel"] = std::move(saved);
     const fw::SoundService& sounds = _game.game().gamePlatform().soundService();
     answer["sound"] = sounds.isSoundOff() ? "OFF" : "ON";
     const auto music = sounds.soundChannels().find(fw::SoundService::GAME_MUSIC);
@@ -288,7 +300,9 @@ ScriptDriver::Answer ScriptDriver::state() const {
 }
 
 ScriptDriver::Answer ScriptDriver::text(const std::string& name) const {
-    auto* field = dynamic_cast<platform::TextField*>(&find(name));
+    platform::DisplayObject& object = find(name);
+    auto* button = dynamic_cast<platform::Button*>(&object);
+    auto* field = button ? &button->textField() : dynamic_cast<platform::TextField*>(&object);
     if (!field) throw std::runtime_error(name + " is not a text field");
     Answer answer = ok();
     answer["text"] = field->text();

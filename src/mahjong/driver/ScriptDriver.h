@@ -14,12 +14,15 @@
 //   advance MS       virtual time, with every tick and frame on the way
 //   state            the screen, the popup queue, the clock, the title, the
 //                    mode, the level, every tile, the undo depth, the sound
-//                    setting, whether the music plays, and whether board and
-//                    button bar are shown
-//   text NAME        {"text":...} of a text field
+//                    setting, whether the music plays, whether board and
+//                    button bar are shown, and the stored level in progress
+//                    (mode, level, clock text) or null
+//   text NAME        {"text":...} of a text field or a button's label
 //   visible NAME     {"visible":B}: it and every ancestor shown, on the stage
 //   screenshot FILE  the current frame as PNG
 //   deactivate, activate   the application's lifecycle notifications
+//   close            the window's close button: the runtime's quit event,
+//                    after which the script ends
 //   quit             ends the script (so does its end)
 //
 // The store is written as the game writes it; nothing is flushed at the end.

@@ -28,6 +28,9 @@ public:
     // Whether the run was asked to end (a signal): the driver stops between
     // steps, and a long advance between its seconds.
     virtual bool stopRequested() const { return false; }
+    // The window's close button; true when the runtime took it as its end
+    // (a host without a window has none).
+    virtual bool close() { return false; }
     // The window is dragged to width × height pixels.
     virtual void resize(int width, int height) = 0;
     // One press of a key: "Escape", "h", "ctrl+z", "alt+Return"; throws

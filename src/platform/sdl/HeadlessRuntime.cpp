@@ -77,7 +77,9 @@ void HeadlessRuntime::resizeWindow(int width, int height) {
 
 void HeadlessRuntime::processEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) _router->handle(e);
+    while (SDL_PollEvent(&e)) {
+        if (!_router->handle(e)) _closed = true;
+    }
     while (_notifications.runPending() > 0) _frames->sceneMayHaveChanged();
 }
 

@@ -54,6 +54,8 @@ public:
     // Handles the SDL events waiting in the queue (say, lifecycle events a
     // test pushed) and the posted notifications, without time passing.
     void processEvents();
+    // Whether an event asked the application to end (the window's close).
+    bool closed() const { return _closed; }
 
     // Frames draw the scene as on a device unless turned off; then only
     // capture() draws, which makes long scripted runs much cheaper (software
@@ -89,6 +91,7 @@ private:
     ScopedAudioBackend _audioInstalled;
     Target _target;
     std::unique_ptr<SdlEventRouter> _router;
+    bool _closed = false;
 };
 
 }  // namespace platform

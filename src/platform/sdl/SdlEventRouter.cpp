@@ -167,6 +167,13 @@ void SdlEventRouter::keyDown(const SDL_KeyboardEvent& e) {
     _frames.sceneMayHaveChanged();
 }
 
+void SdlEventRouter::setHidden(bool hidden) {
+    if (hidden == _hidden) return;
+    _hidden = hidden;
+    if (!hidden) _frames.requestRedraw();
+    updateActivation();
+}
+
 void SdlEventRouter::updateActivation() {
     bool active = !_minimized && !_hidden && !_background;
     if (!active) {

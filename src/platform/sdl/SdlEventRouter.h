@@ -55,6 +55,10 @@ public:
 
     // False when the application is asked to end.
     bool handle(const SDL_Event& event);
+    // The page or system says at once that the window is hidden or shown
+    // again, ahead of the event SDL queues for it (a web page about to be
+    // left runs no further pass of the loop).
+    void setHidden(bool hidden);
 
     // Recomputes the stage's place in the output (after a resize).
     void layout();

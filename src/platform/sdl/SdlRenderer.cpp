@@ -130,9 +130,8 @@ void SdlRenderer::recoverTextures() {
     for (auto& [handle, texture] : _textures) upload(texture);
 }
 
-void SdlRenderer::retarget(SDL_Renderer* renderer) {
-    if (!renderer) throw std::invalid_argument("no SDL renderer");
-    if (_inFrame) throw std::logic_error("retarget inside a frame");
+void SdlRenderer::releaseTextures() {
+    if (_inFrame) throw std::logic_error("textures released inside a frame");
     for (auto& [handle, texture] : _textures) {
         if (texture.sdl) SDL_DestroyTexture(texture.sdl);
         texture.sdl = nullptr;
@@ -140,6 +139,13 @@ void SdlRenderer::retarget(SDL_Renderer* renderer) {
     if (_scratch) SDL_DestroyTexture(_scratch);
     _scratch = nullptr;
     _scaledCopies.clear();
+    _frameKept = false;
+}
+
+void SdlRenderer::retarget(SDL_Renderer* renderer) {
+    if (!renderer) throw std::invalid_argument("no SDL renderer");
+    if (_inFrame) throw std::logic_error("retarget inside a frame");
+    releaseTextures();
     _renderer = renderer;
     _premultiply = canPremultiply(_renderer);
     _textureBlend = _premultiply ? premultipliedBlend() : SDL_BLENDMODE_BLEND;

@@ -90,6 +90,10 @@ public:
     // every texture is uploaded to it and released from the old one, which
     // the caller may destroy afterwards. Handles stay valid.
     void retarget(SDL_Renderer* renderer);
+    // Lets go of every SDL texture while their renderer still exists, so
+    // that it can be destroyed; retarget uploads them again. Handles stay
+    // valid.
+    void releaseTextures();
     // One whole frame of `texture` stretched over the output, bars and stage
     // alike: the start-up image.
     void drawStretched(TextureHandle texture);

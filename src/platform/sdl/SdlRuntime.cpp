@@ -189,7 +189,8 @@ bool SdlRuntime::createWindow(const SdlRuntimeOptions& options, bool gpu, bool r
     // Full screen the way the player's key makes it, over the windowed
     // window, so that leaving it returns to the remembered size.
     if (remembered && options.placement->fullScreen) SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    _sdlRenderer = SDL_CreateRenderer(_window, -1, gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+    _rendererFlags = gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+    _sdlRenderer = SDL_CreateRenderer(_window, -1, _rendererFlags);
     bool softwareGl = false;
     if (_sdlRenderer && gpu && refuseSoftwareGl) {
         using GetString = const unsigned char* (*)(unsigned);
@@ -230,6 +231,19 @@ SdlRuntime::~SdlRuntime() {
     SDL_DestroyRenderer(_sdlRenderer);
     SDL_DestroyWindow(_window);
 }
+
+void SdlRuntime::renewRenderer() {
+    // A window has one renderer at a time: the old one goes first, its
+    // textures before it.
+    _renderer->releaseTextures();
+    SDL_DestroyRenderer(_sdlRenderer);
+    _sdlRenderer = SDL_CreateRenderer(_window, -1, _rendererFlags);
+    if (!_sdlRenderer) throw std::runtime_error(std::string("cannot create a renderer again: ") + SDL_GetError());
+    _renderer->retarget(_sdlRenderer);
+    _frames->requestRedraw();
+}
+
+void SdlRuntime::setHidden(bool hidden) { _router->setHidden(hidden); }
 
 void SdlRuntime::startAudio() {
     if (_audio) return;

@@ -77,6 +77,13 @@ public:
     // Handles what is waiting (events, due timers, notifications) without
     // sleeping; false once the application was asked to end.
     bool runOnce();
+    // The GPU context came back empty after a loss (a web page's WebGL
+    // context, restored): a new renderer takes every texture up again and
+    // the screen is drawn anew. Throws std::runtime_error when no renderer
+    // can be made.
+    void renewRenderer();
+    // The window is hidden or shown, told ahead of SDL's own event.
+    void setHidden(bool hidden);
     // Milliseconds until the next timer or frame is due, 0 when one is due
     // now; none while nothing at all is scheduled (the scene is still).
     std::optional<double> msUntilNextWork() const;
@@ -113,6 +120,7 @@ private:
     // The last position and size the window had while not full screen.
     WindowPlacement _windowed;
     SDL_Renderer* _sdlRenderer = nullptr;
+    Uint32 _rendererFlags = 0;
     std::shared_ptr<TimerQueue> _timers;
     std::unique_ptr<SdlEventRouter> _router;
     // Opened after the start-up image is shown (or when first needed): the

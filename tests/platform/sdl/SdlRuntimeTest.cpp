@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/loop/AppLifecycle.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/time/Timer.h"
 #include "support/QuadScene.h"
 
@@ -143,6 +144,46 @@ TEST_F(SdlRuntimeTest, TheLoopDeliversTimerTicksAndNotificationsInTurnUntilQuit)
     // times): once, or twice if the window was exposed meanwhile.
     EXPECT_GE(scene.renders, 1);
     EXPECT_LE(scene.renders, 2);
+}
+
+// As after a lost GPU context given back empty: the new renderer has every
+// texture again and draws the frame the old one drew.
+TEST_F(SdlRuntimeTest, ARenewedRendererDrawsTheSameFrameWithItsTextures) {
+    auto image = std::make_shared<platform::Image>(2, 2);
+    for (std::size_t i = 0; i < image->rgba.size(); i += 4) {
+        image->rgba[i] = static_cast<std::uint8_t>(40 * i);
+        image->rgba[i + 3] = 255;
+    }
+    const platform::TextureHandle texture = runtime.renderer().createTexture(image);
+    scene.quads.push_back({100, 100, 300, 200, platform::Color::rgb(0xFFFFFF), texture});
+    auto& renderer = static_cast<platform::SdlRenderer&>(runtime.renderer());
+    const auto drawn = [&] {
+        const int renders = scene.renders;
+        for (int i = 0; i < 100 && scene.renders == renders; ++i) {
+            runtime.runOnce();
+            SDL_Delay(2);
+        }
+        return scene.renders > renders;
+    };
+    ASSERT_TRUE(drawn());
+    const platform::Image before = renderer.readPixels();
+
+    runtime.renewRenderer();
+    ASSERT_TRUE(drawn()) << "the screen is drawn anew, though the scene did not change";
+    EXPECT_EQ(renderer.readPixels().rgba, before.rgba);
+}
+
+TEST_F(SdlRuntimeTest, AHiddenPageLeavesTheForegroundAtOnceAndComesBack) {
+    auto& lifecycle = platform::AppLifecycle::getInstance();
+    int deactivations = 0;
+    auto sub = lifecycle.onDeactivate([&] { ++deactivations; });
+    runtime.setHidden(true);
+    EXPECT_FALSE(lifecycle.active());
+    EXPECT_EQ(deactivations, 1);
+    runtime.setHidden(true);
+    EXPECT_EQ(deactivations, 1) << "told twice, left once";
+    runtime.setHidden(false);
+    EXPECT_TRUE(lifecycle.active());
 }
 
 TEST_F(SdlRuntimeTest, ClosingTheWindowEndsTheLoop) {

@@ -1,10 +1,12 @@
 #pragma once
-// The controller container: the eleven controllers, in the order they are
-// built (each one's collaborators exist before it). Built once by
+// The controller container: the store of the level in progress and the
+// eleven controllers, in the order they are built (each one's collaborators
+// exist before it). Built once by
 // MahjongControllersBuilder; it lives as long as the game.
 
 #include <memory>
 
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 #include "mahjong/controller/ChooseLevelController.h"
 #include "mahjong/controller/ChooseModeController.h"
 #include "mahjong/controller/GamePausedPopupController.h"
@@ -23,6 +25,7 @@ public:
     // Declared in the order of construction, so that they go in reverse:
     // no controller outlives one it refers to.
     struct Members {
+        std::unique_ptr<MahjongSavedLevelStore> savedLevelStore;
         std::unique_ptr<MahjongGameTimerController> mahjongGameTimerController;
         std::unique_ptr<InfoPopupController> infoPopupController;
         std::unique_ptr<MahjongGameController> mahjongGameController;
@@ -40,6 +43,7 @@ public:
     MahjongControllers(const MahjongControllers&) = delete;
     MahjongControllers& operator=(const MahjongControllers&) = delete;
 
+    MahjongSavedLevelStore& savedLevelStore() const { return *_m.savedLevelStore; }
     MahjongGameTimerController& mahjongGameTimerController() const { return *_m.mahjongGameTimerController; }
     InfoPopupController& infoPopupController() const { return *_m.infoPopupController; }
     MahjongGameController& mahjongGameController() const { return *_m.mahjongGameController; }

@@ -15,6 +15,7 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     MahjongGamePopups& popups = _views.mahjongGamePopups();
 
     MahjongControllers::Members m;
+    m.savedLevelStore = std::make_unique<MahjongSavedLevelStore>(_gamePlatform.storage());
     m.mahjongGameTimerController = std::make_unique<MahjongGameTimerController>(engine, main);
     auto& timer = *m.mahjongGameTimerController;
     timer.setFeedback(&_views.clockFeedback());
@@ -32,12 +33,13 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
         std::make_unique<MahjongSolverHint>([&setting = _model.winnableDeals()] { return setting.isOn(); }));
     board.setFeedback(&_views.boardFeedback());
     board.setModeHelp(&_model.modeHelp());
+    board.keepLevelsIn(*m.savedLevelStore);
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;
-    m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels,
-                                                                  _model.winnableDeals());
+    m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, board, modes, levels, main,
+                                                                  _model.winnableDeals(), *m.savedLevelStore);
     const MahjongPopupParts parts{sound, timer, board, levelChoice, info, main, popups};
-    m.noMoreMovesPopupController = std::make_unique<NoMoreMovesPopupController>(engine, parts);
+    m.noMoreMovesPopupController = std::make_unique<NoMoreMovesPopupController>(parts);
     m.noMoreTimePopupController =
         std::make_unique<LevelFailedPopupController>(parts, LevelFailedPopupController::NO_MORE_TIME);
     m.levelCompletedPopupController = std::make_unique<LevelCompletedPopupController>(parts);

@@ -13,6 +13,9 @@ public:
     static constexpr std::string_view CHASE = "CHASE";
     static constexpr std::string_view MEMORY = "MEMORY";
 
+    // The seconds a RACE level gives.
+    static constexpr int RACE_SECONDS = 300;
+
     static constexpr std::array<std::string_view, 4> ALL = {NORMAL, RACE, CHASE, MEMORY};
 
     static constexpr bool isMode(std::string_view name) {

@@ -20,6 +20,9 @@ public:
     static constexpr const char* WINNABLE_DEALS = "winnableDeals";
     // The modes whose help has opened by itself: a map of mode name to true.
     static constexpr const char* MODE_HELP_SHOWN = "modeHelpShown";
+    // The level in progress, kept so that it survives the process; null or
+    // absent when there is none.
+    static constexpr const char* SAVED_LEVEL = "savedLevel";
 };
 
 }  // namespace mj

@@ -38,6 +38,7 @@ public:
     virtual void setVisible(std::string_view name, bool visible) = 0;
     virtual double x(std::string_view name) const = 0;
     virtual void setX(std::string_view name, double x) = 0;
+    // The text of a text field, or the label of a button.
     virtual void setText(std::string_view name, const std::string& text) = 0;
     // Gives an image the texture of that name from the component's atlas.
     virtual void updateTexture(std::string_view imageName, std::string_view textureName) = 0;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 
 namespace mj {
@@ -13,7 +14,13 @@ platform::DisplayObject& LayoutComponentView::object(std::string_view name) cons
 }
 
 void LayoutComponentView::setText(std::string_view name, const std::string& text) {
-    auto* field = dynamic_cast<platform::TextField*>(&object(name));
+    platform::DisplayObject& found = object(name);
+    // A button's text is its label.
+    if (auto* button = dynamic_cast<platform::Button*>(&found)) {
+        button->textField().setText(text);
+        return;
+    }
+    auto* field = dynamic_cast<platform::TextField*>(&found);
     if (!field) throw std::invalid_argument(std::string(name) + " is not a text field");
     field->setText(text);
 }

@@ -4,9 +4,19 @@
 
 namespace mj {
 
+namespace {
+
+constexpr const char* PAUSE_BUTTON = "smallPauseButton";
+
+}  // namespace
+
 ForegroundPause::ForegroundPause(MahjongViews& views)
-    : _controls(views), _deactivate(platform::AppLifecycle::getInstance().onDeactivate([this] {
-          if (_controls.levelInPlay()) _controls.press("smallPauseButton");
+    : _controls(views),
+      _deactivate(platform::AppLifecycle::getInstance().onDeactivate([this] {
+          if (_controls.levelInPlay()) _controls.press(PAUSE_BUTTON);
+      })),
+      _resize(platform::AppLifecycle::getInstance().onResize([this](int width, int height) {
+          if (height > width && _controls.levelInPlay()) _controls.press(PAUSE_BUTTON);
       })) {}
 
 }  // namespace mj
