@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "RunningGame.h"
+#include "platform/display/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -51,6 +52,14 @@ Difference differenceOf(const platform::Image& a, const platform::Image& b, int 
     return d;
 }
 
+// Every object drawn anew: nothing of the frame before is copied.
+void markEverything(platform::DisplayObject& object) {
+    object.setRequiresRedraw();
+    if (auto* container = dynamic_cast<platform::Container*>(&object)) {
+        for (int i = 0; i < container->numChildren(); ++i) markEverything(*container->getChildAt(i));
+    }
+}
+
 std::filesystem::path artifacts() {
     auto folder = std::filesystem::path(MAHJONG_BINARY_DIR) / "artifacts" / "frames";
     std::filesystem::create_directories(folder);
@@ -66,8 +75,10 @@ protected:
 
     platform::Stage& stage() { return *game.application->stage(); }
 
-    // The output as the partial redraws left it, against one whole frame of
-    // the same stage. The whole frame is then what the next ones redraw on.
+    // The output as the partial redraws left it (subtrees that did not
+    // change copied from the frame before), against one whole frame of the
+    // same stage with every object drawn anew. The whole frame is then what
+    // the next ones redraw on.
     void expectLikeAWholeFrame(const std::string& what) {
         SCOPED_TRACE(what);
         platform::SdlRenderer& renderer = game.runtime.sdlRenderer();
@@ -75,7 +86,7 @@ protected:
         if (stage().needsRedraw()) stage().render(renderer);
         const platform::Image partial = renderer.readPixels();
         renderer.forgetLastFrame();
-        stage().markChanged();
+        markEverything(stage());
         stage().render(renderer);
         const platform::Image whole = renderer.readPixels();
         const Difference d = differenceOf(partial, whole);
