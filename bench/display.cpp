@@ -154,7 +154,8 @@ void BM_ClockTick(benchmark::State& state) {
     }
     state.counters["draws/frame"] = renderer.drawCallsLastFrame();
 }
-BENCHMARK(BM_ClockTick)->ArgName("tiles")->Arg(16)->Arg(256)->Unit(benchmark::kMicrosecond);
+// A fixed count, so that callgrind's instructions divide into ticks.
+BENCHMARK(BM_ClockTick)->ArgName("tiles")->Arg(16)->Arg(256)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

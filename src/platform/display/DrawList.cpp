@@ -25,6 +25,7 @@ DrawList::DrawList() : _generation(nextGeneration()) {}
 void DrawList::clear() {
     _generation = nextGeneration();
     _copiesFrom = 0;
+    _copies.clear();
     _draws.clear();
     _vertices.clear();
     _indices.clear();
@@ -58,13 +59,15 @@ void DrawList::addCopies(const DrawList& from, int first, int count) {
                      from._vertices.begin() + last.firstVertex + last.vertexCount);
     _indices.insert(_indices.end(), from._indices.begin() + begin.firstIndex,
                     from._indices.begin() + last.firstIndex + last.indexCount);
-    for (int i = first; i < first + count; ++i) {
-        Draw d = from._draws[i];
+    const int at = size();
+    _draws.insert(_draws.end(), from._draws.begin() + first, from._draws.begin() + first + count);
+    for (int i = 0; i < count; ++i) {
+        Draw& d = _draws[at + i];
         d.firstVertex += vertexShift;
         d.firstIndex += indexShift;
-        d.copyOf = i;
-        _draws.push_back(d);
+        d.copyOf = first + i;
     }
+    _copies.push_back({at, first, count});
 }
 
 void DrawList::send(Renderer& renderer, const Draw& d) const {
@@ -118,7 +121,7 @@ std::vector<Rectangle> DrawList::changedAreas(const DrawList& before) const {
         return it == before._index.end() ? -1 : it->second;
     };
     std::vector<Rectangle> areas;
-    std::vector<bool>& matched = before._matched;
+    std::vector<char>& matched = before._matched;
     matched.assign(before._draws.size(), false);
     // A draw counts as unchanged only if it is drawn alike, right after the
     // draw it followed before (nothing was put between them or taken away),
@@ -126,7 +129,19 @@ std::vector<Rectangle> DrawList::changedAreas(const DrawList& before) const {
     // covers a pixel outside the changed areas is drawn there as before, in
     // the same order.
     int previousThere = -1, highestUnchanged = -1;
-    for (const Draw& d : _draws) {
+    auto copies = _copiesFrom == before._generation ? _copies.begin() : _copies.end();
+    for (int i = 0; i < size(); ++i) {
+        while (copies != _copies.end() && copies->at < i) ++copies;
+        // A run of draws copied from `before` right after the draw matched
+        // last: all unchanged at once, a subtree that did not change.
+        if (copies != _copies.end() && copies->at == i && copies->from == previousThere + 1 &&
+            copies->from > highestUnchanged) {
+            std::fill(matched.begin() + copies->from, matched.begin() + copies->from + copies->count, true);
+            highestUnchanged = previousThere = copies->from + copies->count - 1;
+            i += copies->count - 1;
+            continue;
+        }
+        const Draw& d = _draws[i];
         const int there = find(d, previousThere + 1);
         if (there >= 0) matched[there] = true;
         bool same = there >= 0 && there == previousThere + 1 && there > highestUnchanged &&

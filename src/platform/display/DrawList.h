@@ -66,12 +66,16 @@ private:
 
     std::uint64_t _generation;
     std::uint64_t _copiesFrom = 0;  // the generation copied from
+    struct Copies {
+        int at, from, count;  // draws [at, at + count) copy [from, from + count)
+    };
+    std::vector<Copies> _copies;
     std::vector<Draw> _draws;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     // Made when compared against, where the order changed.
     mutable std::unordered_map<Key, int, KeyHash> _index;  // key → draw
-    mutable std::vector<bool> _matched;                     // draws the newer list has too
+    mutable std::vector<char> _matched;                     // draws the newer list has too
 };
 
 }  // namespace platform
