@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "RunningGame.h"
+#include "support/RedrawEverything.h"
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/PngFile.h"
@@ -52,14 +53,6 @@ Difference differenceOf(const platform::Image& a, const platform::Image& b, int 
     return d;
 }
 
-// Every object drawn anew: nothing of the frame before is copied.
-void markEverything(platform::DisplayObject& object) {
-    object.setRequiresRedraw();
-    if (auto* container = dynamic_cast<platform::Container*>(&object)) {
-        for (int i = 0; i < container->numChildren(); ++i) markEverything(*container->getChildAt(i));
-    }
-}
-
 std::filesystem::path artifacts() {
     auto folder = std::filesystem::path(MAHJONG_BINARY_DIR) / "artifacts" / "frames";
     std::filesystem::create_directories(folder);
@@ -86,7 +79,7 @@ protected:
         if (stage().needsRedraw()) stage().render(renderer);
         const platform::Image partial = renderer.readPixels();
         renderer.forgetLastFrame();
-        markEverything(stage());
+        test::redrawEverything(stage());
         stage().render(renderer);
         const platform::Image whole = renderer.readPixels();
         const Difference d = differenceOf(partial, whole);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "DisplayFixtures.h"
+#include "support/RedrawEverything.h"
 #include "platform/display/Container.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Scale9Image.h"
@@ -67,14 +68,6 @@ private:
     SDL_Renderer* _sdl = nullptr;
 };
 
-// Every object drawn anew: nothing of the frame before is copied.
-void markEverything(DisplayObject& object) {
-    object.setRequiresRedraw();
-    if (auto* container = dynamic_cast<Container*>(&object)) {
-        for (int i = 0; i < container->numChildren(); ++i) markEverything(*container->getChildAt(i));
-    }
-}
-
 bool samePixels(const Image& a, const Image& b) { return a.width == b.width && a.height == b.height && a.rgba == b.rgba; }
 
 struct Change {
@@ -97,7 +90,7 @@ void expectAreasLikeWholeFrames(Stage& stage, SdlRenderer& renderer, std::span<c
         EXPECT_LT(redrawn, 0.5 * whole);
         Image partial = renderer.readPixels();
         renderer.forgetLastFrame();
-        markEverything(stage);
+        test::redrawEverything(stage);
         stage.render(renderer);
         EXPECT_TRUE(samePixels(partial, renderer.readPixels()));
     }
