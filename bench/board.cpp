@@ -37,18 +37,7 @@ std::string layoutText(int layers, int rows, int columns, std::initializer_list<
             for (int j = 0; j < b.tileColumns; ++j)
                 grid.writeFootprintCodes(b.layer, b.firstRow + 2 * i, b.firstColumn + 2 * j);
     }
-    std::string text;
-    for (int l = 0; l < grid.layerCount(); ++l) {
-        if (l) text += '|';
-        for (int r = 0; r < grid.rowCount(l); ++r) {
-            if (r) text += ';';
-            for (int c = 0; c < grid.columnCount(l, r); ++c) {
-                if (c) text += ',';
-                text += grid.read(l, r, c);
-            }
-        }
-    }
-    return text;
+    return grid.format();
 }
 
 // Five layers over a 16 x 24 cell grid, each shifted by half a tile against

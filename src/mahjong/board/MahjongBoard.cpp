@@ -41,15 +41,22 @@ MahjongBoardChange MahjongBoard::start(const MahjongDealSpec& deal, const Unifor
 }
 
 void MahjongBoard::build(MahjongLayoutDetail layout, const std::vector<int>& faces) {
+    // Everything is checked before the running board is touched.
+    if (const auto problem = layout.validate()) throw std::invalid_argument("Not a layout: " + *problem);
+    std::size_t anchors = 0;
+    layout.forEachCell([&](int l, int r, int c) { anchors += layout.read(l, r, c) == MahjongLayoutDetail::ANCHOR; });
+    if (anchors > faces.size()) {
+        throw std::logic_error("A deal of " + std::to_string(faces.size()) + " faces for a layout with " +
+                               std::to_string(anchors) + " tiles");
+    }
+    if (const auto face = std::find_if(faces.begin(), faces.end(), [](int f) { return f < 0; }); face != faces.end()) {
+        throw std::invalid_argument("A deal with the face " + std::to_string(*face) + ": faces are not negative");
+    }
     clear();
     _layoutDetail = std::move(layout);
     std::size_t next = 0;
     _layoutDetail.forEachCell([&](int l, int r, int c) {
-        if (_layoutDetail.read(l, r, c) != MahjongLayoutDetail::ANCHOR) return;
-        if (next == faces.size()) {
-            throw std::logic_error("A deal of " + std::to_string(faces.size()) + " faces for a layout with more tiles");
-        }
-        place(faces[next++], l, r, c);
+        if (_layoutDetail.read(l, r, c) == MahjongLayoutDetail::ANCHOR) place(faces[next++], l, r, c);
     });
 }
 

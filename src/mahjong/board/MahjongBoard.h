@@ -52,13 +52,17 @@ public:
     // A new level: empty history, no hint, both statistics flags set. The
     // board itself is left as it is.
     void newLevel();
-    // Parses the deal's layout, deals its faces and re-deals until a deal
-    // stands (a move, and the deal policy's consent). The outcome is GO_ON
-    // unless no deal with a move was found.
+    // Parses and checks the deal's layout (failing as build does), deals
+    // its faces and re-deals until a deal stands (a move, and the deal
+    // policy's consent). The outcome is GO_ON unless no deal with a move
+    // was found.
     MahjongBoardChange start(const MahjongDealSpec& deal, const UniformRandom& random);
     // Places faces[0], faces[1], ... on the layout's anchors in scan order;
-    // tiles start enabled when free. No re-deal. Fails with std::logic_error
-    // when the layout has more tiles than faces.
+    // tiles start enabled when free. No re-deal. Checks everything before
+    // it changes anything: fails with std::invalid_argument for a layout
+    // that does not validate (MahjongLayoutDetail::validate) or a negative
+    // face, and with std::logic_error when the layout has more tiles than
+    // faces; the board is then as it was.
     void build(MahjongLayoutDetail layout, const std::vector<int>& faces);
 
     // A tap: selects, unselects, moves the selection or removes a matching

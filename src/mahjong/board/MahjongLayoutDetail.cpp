@@ -36,6 +36,64 @@ MahjongLayoutDetail MahjongLayoutDetail::parse(std::string_view levelDetail) {
     return MahjongLayoutDetail(std::move(layers));
 }
 
+std::string MahjongLayoutDetail::format() const {
+    std::string text;
+    for (std::size_t l = 0; l < _layers.size(); ++l) {
+        if (l > 0) text += '|';
+        for (std::size_t r = 0; r < _layers[l].size(); ++r) {
+            if (r > 0) text += ';';
+            for (std::size_t c = 0; c < _layers[l][r].size(); ++c) {
+                if (c > 0) text += ',';
+                text += _layers[l][r][c];
+            }
+        }
+    }
+    return text;
+}
+
+namespace {
+
+std::string at(int layer, int row, int column) {
+    return "(" + std::to_string(layer) + ", " + std::to_string(row) + ", " + std::to_string(column) + ")";
+}
+
+}  // namespace
+
+std::optional<std::string> MahjongLayoutDetail::validate() const {
+    // A quarter's code and its place from the footprint's anchor.
+    struct Quarter {
+        std::string_view code;
+        int row;
+        int column;
+    };
+    static constexpr std::array<Quarter, 3> QUARTERS{{{TOP_RIGHT, 0, 1}, {BOTTOM_LEFT, 1, 0}, {BOTTOM_RIGHT, 1, 1}}};
+    const auto isCode = [](std::string_view v) {
+        return v == ANCHOR || v == TOP_RIGHT || v == BOTTOM_LEFT || v == BOTTOM_RIGHT || v == EMPTY;
+    };
+    std::optional<std::string> problem;
+    // Codes first: a stray text is the fault, not the footprint it spoils.
+    forEachCell([&](int l, int r, int c) {
+        const std::string_view v = read(l, r, c);
+        if (!problem && !isCode(v)) {
+            problem = "The cell at " + at(l, r, c) + " holds \"" + std::string(v) + "\", not one of A, B, C, D, E";
+        }
+    });
+    forEachCell([&](int l, int r, int c) {
+        const std::string_view v = read(l, r, c);
+        for (const Quarter& q : QUARTERS) {
+            if (problem) return;
+            if (v == ANCHOR && read(l, r + q.row, c + q.column) != q.code) {
+                problem = "The tile at " + at(l, r, c) + " has no " + std::string(q.code) + " at " +
+                          at(l, r + q.row, c + q.column) + ": a footprint is A B over C D";
+            } else if (v == q.code && read(l, r - q.row, c - q.column) != ANCHOR) {
+                problem = "The " + std::string(v) + " at " + at(l, r, c) + " belongs to no tile: its A would be at " +
+                          at(l, r - q.row, c - q.column);
+            }
+        }
+    });
+    return problem;
+}
+
 std::string& MahjongLayoutDetail::cell(int layer, int row, int column) {
     if (!contains(layer, row, column)) {
         throw std::out_of_range("Layout cell (" + std::to_string(layer) + ", " + std::to_string(row) + ", " +

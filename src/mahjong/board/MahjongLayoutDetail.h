@@ -8,6 +8,7 @@
 // rules treat exactly like "E".
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,18 @@ public:
     // Splits at "|" (layers), ";" (rows) and "," (cells), keeping empty
     // pieces and trimming nothing.
     static MahjongLayoutDetail parse(std::string_view levelDetail);
+    // The text parse reads: cells joined by ",", rows by ";", layers by "|".
+    // parse(format()) gives the grid back whenever every layer has a row and
+    // every row a cell (parse never makes an empty one), and format(parse(t))
+    // is t for every text.
+    std::string format() const;
+
+    // What is wrong with the grid as a layout, in words, or nothing: every
+    // cell must be a layout code, every "A" must have its "B", "C" and "D"
+    // right of it, below it and diagonally below it inside the grid, and
+    // every "B", "C" and "D" must belong to such an anchor. A layout that
+    // passes gives each tile one whole footprint, and no two overlap.
+    std::optional<std::string> validate() const;
 
     // A tile or a code of a tile not yet placed: anything but "E" and nothing.
     // Spelled out by hand: it runs for every cell of every scan.

@@ -2,15 +2,8 @@
 
 namespace mj {
 
-GamePausedPopupController::GamePausedPopupController(fw::SoundService& soundService,
-                                                     MahjongGameTimerController& mahjongGameTimerController,
-                                                     MahjongGameController& mahjongGameController,
-                                                     ChooseLevelController& chooseLevelController,
-                                                     InfoPopupController& infoPopupController,
-                                                     LayoutComponentAccess& mahjongMainComponent,
-                                                     LayoutComponentAccess& mahjongGamePopups)
-    : MahjongPopupController(soundService, mahjongGameTimerController, mahjongGameController, chooseLevelController,
-                             infoPopupController, mahjongMainComponent, mahjongGamePopups) {
+GamePausedPopupController::GamePausedPopupController(const MahjongPopupParts& parts)
+    : MahjongPopupController(parts) {
     registerListenerForGuessClick();
 }
 

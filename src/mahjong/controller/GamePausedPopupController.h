@@ -12,10 +12,7 @@ public:
     static constexpr const char* POPUP = "gamePausedPopup";
 
     // Registers the popup's buttons at once.
-    GamePausedPopupController(fw::SoundService& soundService, MahjongGameTimerController& mahjongGameTimerController,
-                              MahjongGameController& mahjongGameController,
-                              ChooseLevelController& chooseLevelController, InfoPopupController& infoPopupController,
-                              LayoutComponentAccess& mahjongMainComponent, LayoutComponentAccess& mahjongGamePopups);
+    explicit GamePausedPopupController(const MahjongPopupParts& parts);
 
     void registerListenerForGuessClick();
 

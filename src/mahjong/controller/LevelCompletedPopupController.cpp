@@ -31,15 +31,8 @@ constexpr RowButton BUTTON_ROW[] = {
 
 }  // namespace
 
-LevelCompletedPopupController::LevelCompletedPopupController(fw::SoundService& soundService,
-                                                             MahjongGameTimerController& mahjongGameTimerController,
-                                                             MahjongGameController& mahjongGameController,
-                                                             ChooseLevelController& chooseLevelController,
-                                                             InfoPopupController& infoPopupController,
-                                                             LayoutComponentAccess& mahjongMainComponent,
-                                                             LayoutComponentAccess& mahjongGamePopups)
-    : MahjongPopupController(soundService, mahjongGameTimerController, mahjongGameController, chooseLevelController,
-                             infoPopupController, mahjongMainComponent, mahjongGamePopups) {
+LevelCompletedPopupController::LevelCompletedPopupController(const MahjongPopupParts& parts)
+    : MahjongPopupController(parts) {
     registerListenerForGuessClick();
 }
 

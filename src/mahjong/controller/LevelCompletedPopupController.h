@@ -16,12 +16,7 @@ public:
     static void open(LayoutComponentAccess& popups, const fw::Value& result, int nextLevel);
 
     // Registers the popup's buttons at once.
-    LevelCompletedPopupController(fw::SoundService& soundService,
-                                  MahjongGameTimerController& mahjongGameTimerController,
-                                  MahjongGameController& mahjongGameController,
-                                  ChooseLevelController& chooseLevelController,
-                                  InfoPopupController& infoPopupController, LayoutComponentAccess& mahjongMainComponent,
-                                  LayoutComponentAccess& mahjongGamePopups);
+    explicit LevelCompletedPopupController(const MahjongPopupParts& parts);
 
     void registerListenerForGuessClick();
 

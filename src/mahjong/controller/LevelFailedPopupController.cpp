@@ -2,23 +2,17 @@
 
 namespace mj {
 
-LevelFailedPopupController::LevelFailedPopupController(fw::SoundService& soundService,
-                                                       MahjongGameTimerController& mahjongGameTimerController,
-                                                       MahjongGameController& mahjongGameController,
-                                                       ChooseLevelController& chooseLevelController,
-                                                       InfoPopupController& infoPopupController,
-                                                       LayoutComponentAccess& mahjongMainComponent,
-                                                       LayoutComponentAccess& mahjongGamePopups)
-    : MahjongPopupController(soundService, mahjongGameTimerController, mahjongGameController, chooseLevelController,
-                             infoPopupController, mahjongMainComponent, mahjongGamePopups) {
+LevelFailedPopupController::LevelFailedPopupController(const MahjongPopupParts& parts, const Popup& popup)
+    : MahjongPopupController(parts), _popup(popup) {
     registerListenerForGuessClick();
 }
 
-void LevelFailedPopupController::registerListenerForGuessClick() { registerCommonButtons(POPUP); }
+void LevelFailedPopupController::registerListenerForGuessClick() { registerCommonButtons(_popup.name); }
 
-void LevelFailedPopupController::open(fw::GameEngine& game, LayoutComponentAccess& popups, int levelIndex) {
-    popups.addPopupToQueue(POPUP);
-    showPreviousRecord(popups, TEXT_FIELD, levelFailed(game, levelIndex));
+void LevelFailedPopupController::open(fw::GameEngine& game, LayoutComponentAccess& popups, const Popup& popup,
+                                      int levelIndex) {
+    popups.addPopupToQueue(popup.name);
+    showPreviousRecord(popups, popup.textField, levelFailed(game, levelIndex));
 }
 
 }  // namespace mj

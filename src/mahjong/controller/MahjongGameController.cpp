@@ -3,7 +3,6 @@
 #include "mahjong/controller/LevelCompletedPopupController.h"
 #include "mahjong/controller/LevelFailedPopupController.h"
 #include "mahjong/controller/NoMoreMovesPopupController.h"
-#include "mahjong/controller/NoMoreTimePopupController.h"
 #include "mahjong/controller/achievement/MahjongGameStatistics.h"
 #include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongCommands.h"
@@ -89,7 +88,7 @@ void MahjongGameController::showTutorial() {
 
 void MahjongGameController::createBoard(MahjongLayoutDetail layout, const std::vector<int>& faces,
                                         const std::string& mode) {
-    _view.clear();
+    // A layout the board refuses leaves the board and its views as they were.
     _board.build(std::move(layout), faces);
     _view.build(mode == MahjongGameModes::MEMORY);
 }
@@ -129,14 +128,14 @@ void MahjongGameController::outOfMoves(MahjongBoardOutcome outcome) {
     if (outcome == MahjongBoardOutcome::NO_MORE_MOVES) {
         _mahjongGamePopups.addPopupToQueue(NoMoreMovesPopupController::POPUP);
     } else {
-        LevelFailedPopupController::open(_game, _mahjongGamePopups, _currentLevel);
+        LevelFailedPopupController::open(_game, _mahjongGamePopups, LevelFailedPopupController::LEVEL_FAILED, _currentLevel);
     }
     _mahjongGameTimerController.stop();
 }
 
 void MahjongGameController::outOfTime() {
     _mahjongGameTimerController.reset();
-    NoMoreTimePopupController::open(_game, _mahjongGamePopups, _currentLevel);
+    LevelFailedPopupController::open(_game, _mahjongGamePopups, LevelFailedPopupController::NO_MORE_TIME, _currentLevel);
 }
 
 void MahjongGameController::levelCompleted() {

@@ -8,20 +8,14 @@
 
 namespace mj {
 
-MahjongPopupController::MahjongPopupController(fw::SoundService& soundService,
-                                               MahjongGameTimerController& mahjongGameTimerController,
-                                               MahjongGameController& mahjongGameController,
-                                               ChooseLevelController& chooseLevelController,
-                                               InfoPopupController& infoPopupController,
-                                               LayoutComponentAccess& mahjongMainComponent,
-                                               LayoutComponentAccess& mahjongGamePopups)
-    : _soundService(soundService),
-      _mahjongGameTimerController(mahjongGameTimerController),
-      _mahjongGameController(mahjongGameController),
-      _chooseLevelController(chooseLevelController),
-      _infoPopupController(infoPopupController),
-      _mahjongMainComponent(mahjongMainComponent),
-      _mahjongGamePopups(mahjongGamePopups) {}
+MahjongPopupController::MahjongPopupController(const MahjongPopupParts& parts)
+    : _soundService(parts.soundService),
+      _mahjongGameTimerController(parts.timer),
+      _mahjongGameController(parts.board),
+      _chooseLevelController(parts.levelChoice),
+      _infoPopupController(parts.info),
+      _mahjongMainComponent(parts.main),
+      _mahjongGamePopups(parts.popups) {}
 
 void MahjongPopupController::showGame() {
     _mahjongMainComponent.setVisible(GameScreenNames::MAHJONG_CONTAINER, true);

@@ -7,21 +7,13 @@
 #include <string>
 
 #include "framework/engine/GameEngine.h"
-#include "framework/sounds/SoundService.h"
-#include "mahjong/controller/ChooseLevelController.h"
-#include "mahjong/controller/InfoPopupController.h"
-#include "mahjong/controller/MahjongGameController.h"
-#include "mahjong/controller/MahjongGameTimerController.h"
-#include "mahjong/view/components/LayoutComponentAccess.h"
+#include "mahjong/controller/MahjongPopupParts.h"
 
 namespace mj {
 
 class MahjongPopupController {
 protected:
-    MahjongPopupController(fw::SoundService& soundService, MahjongGameTimerController& mahjongGameTimerController,
-                           MahjongGameController& mahjongGameController, ChooseLevelController& chooseLevelController,
-                           InfoPopupController& infoPopupController, LayoutComponentAccess& mahjongMainComponent,
-                           LayoutComponentAccess& mahjongGamePopups);
+    explicit MahjongPopupController(const MahjongPopupParts& parts);
     ~MahjongPopupController() = default;
     MahjongPopupController(const MahjongPopupController&) = delete;
     MahjongPopupController& operator=(const MahjongPopupController&) = delete;

@@ -4,16 +4,8 @@
 
 namespace mj {
 
-NoMoreMovesPopupController::NoMoreMovesPopupController(fw::GameEngine& game, fw::SoundService& soundService,
-                                                       MahjongGameTimerController& mahjongGameTimerController,
-                                                       MahjongGameController& mahjongGameController,
-                                                       ChooseLevelController& chooseLevelController,
-                                                       InfoPopupController& infoPopupController,
-                                                       LayoutComponentAccess& mahjongMainComponent,
-                                                       LayoutComponentAccess& mahjongGamePopups)
-    : MahjongPopupController(soundService, mahjongGameTimerController, mahjongGameController, chooseLevelController,
-                             infoPopupController, mahjongMainComponent, mahjongGamePopups),
-      _game(game) {
+NoMoreMovesPopupController::NoMoreMovesPopupController(fw::GameEngine& game, const MahjongPopupParts& parts)
+    : MahjongPopupController(parts), _game(game) {
     registerListenerForGuessClick();
 }
 
@@ -32,7 +24,8 @@ void NoMoreMovesPopupController::shuffle() {
 void NoMoreMovesPopupController::giveUp() {
     _mahjongGameTimerController.reset();
     _mahjongGamePopups.removePopupFromQueue(POPUP);
-    LevelFailedPopupController::open(_game, _mahjongGamePopups, _mahjongGameController.currentLevel());
+    LevelFailedPopupController::open(_game, _mahjongGamePopups, LevelFailedPopupController::LEVEL_FAILED,
+                                     _mahjongGameController.currentLevel());
 }
 
 }  // namespace mj

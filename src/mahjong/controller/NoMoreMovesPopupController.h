@@ -13,11 +13,7 @@ public:
     static constexpr const char* POPUP = "noMoreMoves";
 
     // Registers the popup's buttons at once.
-    NoMoreMovesPopupController(fw::GameEngine& game, fw::SoundService& soundService,
-                               MahjongGameTimerController& mahjongGameTimerController,
-                               MahjongGameController& mahjongGameController,
-                               ChooseLevelController& chooseLevelController, InfoPopupController& infoPopupController,
-                               LayoutComponentAccess& mahjongMainComponent, LayoutComponentAccess& mahjongGamePopups);
+    NoMoreMovesPopupController(fw::GameEngine& game, const MahjongPopupParts& parts);
 
     void registerListenerForGuessClick();
 

@@ -75,14 +75,6 @@ void HeadlessRuntime::resizeWindow(int width, int height) {
     processEvents();
 }
 
-void HeadlessRuntime::setScene(Scene* scene) { _frames->setScene(scene); }
-
-void HeadlessRuntime::showStartupImage(std::shared_ptr<const Image> image) {
-    if (_startup) _renderer->destroyTexture(_startup);
-    _startup = _renderer->createTexture(std::move(image));
-    _renderer->drawStretched(_startup);
-}
-
 void HeadlessRuntime::processEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) _router->handle(e);
@@ -98,10 +90,7 @@ void HeadlessRuntime::advance(double ms) {
         processEvents();
     }
     _clock->advance(target - _clock->monotonicMs());
-    if (_startup && _frames->framesRendered() > 0) {
-        _renderer->destroyTexture(_startup);
-        _startup = 0;
-    }
+    dropStartupImageOnceDrawn();
 }
 
 void HeadlessRuntime::injectTouch(std::int64_t id, TouchPhase phase, float x, float y) {

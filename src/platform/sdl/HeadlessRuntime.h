@@ -20,35 +20,20 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSources.h"
 #include "platform/input/Touch.h"
-#include "platform/loop/FrameDriver.h"
-#include "platform/loop/NotificationQueue.h"
-#include "platform/loop/Runtime.h"
 #include "platform/sdl/SdlEventRouter.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlStageRuntime.h"
 #include "platform/time/TimeSources.h"
 #include "platform/time/VirtualClock.h"
 
 namespace platform {
 
-class HeadlessRuntime final : public Runtime {
+class HeadlessRuntime final : public SdlStageRuntime {
 public:
     // The stage and the image are width × height.
     explicit HeadlessRuntime(int width = 1024, int height = 768);
     ~HeadlessRuntime() override;
     HeadlessRuntime(const HeadlessRuntime&) = delete;
     HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
-
-    // Runtime
-    void setScene(Scene* scene) override;
-    int stageWidth() const override { return _renderer->width(); }
-    int stageHeight() const override { return _renderer->height(); }
-    double contentScaleFactor() const override { return _renderer->letterbox().scale; }
-    Renderer& renderer() override { return *_renderer; }
-    void startFrames() override { _frames->start(); }
-    void stopFrames() override { _frames->stop(); }
-    bool framesRunning() const override { return _frames->running(); }
-    void post(std::function<void()> notification) override { _notifications.post(std::move(notification)); }
-    void showStartupImage(std::shared_ptr<const Image> image) override;
 
     // Lets `ms` pass: every timer tick and frame on the way happens at its
     // own instant, and SDL events and posted notifications are handled at
@@ -82,9 +67,7 @@ public:
     void screenshot(const std::filesystem::path& pngPath);
 
     VirtualClock& clock() { return *_clock; }
-    SdlRenderer& sdlRenderer() { return *_renderer; }
     AudioBackend& audio() { return *_audio; }
-    int framesRendered() const { return _frames->framesRendered(); }
 
 private:
     struct SdlEvents {
@@ -105,11 +88,7 @@ private:
     std::shared_ptr<AudioBackend> _audio;
     ScopedAudioBackend _audioInstalled;
     Target _target;
-    std::unique_ptr<SdlRenderer> _renderer;
-    std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<SdlEventRouter> _router;
-    NotificationQueue _notifications;
-    TextureHandle _startup = 0;
 };
 
 }  // namespace platform

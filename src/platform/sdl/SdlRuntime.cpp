@@ -100,12 +100,12 @@ SdlRuntime::SdlVideo::SdlVideo() {
 SdlRuntime::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
 SdlRuntime::SdlRuntime(SdlRuntimeOptions options)
-    : _timers(TimeSources::systemTimerQueue()),
-      _notifications([this] {
+    : SdlStageRuntime([this] {
           SDL_Event wake{};
           wake.type = _wakeEvent;
           SDL_PushEvent(&wake);
-      }) {
+      }),
+      _timers(TimeSources::systemTimerQueue()) {
     _wakeEvent = SDL_RegisterEvents(1);
     const RendererChoice choice = askedRenderer(options.renderer);
     const bool gpu = choice == RendererChoice::Gpu || (choice == RendererChoice::Automatic && mayHaveGpu());
@@ -189,9 +189,7 @@ void SdlRuntime::startAudio() {
 }
 
 void SdlRuntime::showStartupImage(std::shared_ptr<const Image> image) {
-    if (_startup) _renderer->destroyTexture(_startup);
-    _startup = _renderer->createTexture(std::move(image));
-    _renderer->drawStretched(_startup);
+    SdlStageRuntime::showStartupImage(std::move(image));
     if (tracesFrames()) traceLine("loading", 0);
     startAudio();
 }
@@ -228,9 +226,7 @@ void SdlRuntime::afterWork() {
         _tracedFrames = _frames->framesRendered();
         traceLine("frame", _tracedFrames);
     }
-    if (_startup && _frames->framesRendered() > 0) {
-        _renderer->destroyTexture(_startup);
-        _startup = 0;
+    if (dropStartupImageOnceDrawn()) {
 #if defined(__GLIBC__)
         // Start-up's temporary buffers (the images before upload, the
         // layout document) go back to the system instead of idling in the heap.

@@ -22,11 +22,8 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSources.h"
-#include "platform/loop/FrameDriver.h"
-#include "platform/loop/NotificationQueue.h"
-#include "platform/loop/Runtime.h"
 #include "platform/sdl/SdlEventRouter.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlStageRuntime.h"
 #include "platform/time/TimerQueue.h"
 
 namespace platform {
@@ -58,7 +55,7 @@ struct SdlRuntimeOptions {
     RendererChoice renderer = RendererChoice::Automatic;
 };
 
-class SdlRuntime final : public Runtime {
+class SdlRuntime final : public SdlStageRuntime {
 public:
     // Throws std::runtime_error when no window or renderer can be made.
     explicit SdlRuntime(SdlRuntimeOptions options = {});
@@ -78,25 +75,14 @@ public:
     // now; none while nothing at all is scheduled (the scene is still).
     std::optional<double> msUntilNextWork() const;
 
-    // Runtime
-    void setScene(Scene* scene) override { _frames->setScene(scene); }
-    int stageWidth() const override { return _renderer->width(); }
-    int stageHeight() const override { return _renderer->height(); }
-    double contentScaleFactor() const override { return _renderer->letterbox().scale; }
-    Renderer& renderer() override { return *_renderer; }
-    void startFrames() override { _frames->start(); }
-    void stopFrames() override { _frames->stop(); }
-    bool framesRunning() const override { return _frames->running(); }
-    void post(std::function<void()> notification) override { _notifications.post(std::move(notification)); }
+    // Also opens the sound device, after the picture is up.
     void showStartupImage(std::shared_ptr<const Image> image) override;
 
     SDL_Window* window() const { return _window; }
-    SdlRenderer& sdlRenderer() { return *_renderer; }
     AudioBackend& audio() {
         startAudio();
         return *_audio;
     }
-    int framesRendered() const { return _frames->framesRendered(); }
 
 private:
     struct SdlVideo {
@@ -114,17 +100,13 @@ private:
     Uint32 _wakeEvent = 0;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
-    std::unique_ptr<SdlRenderer> _renderer;
     std::shared_ptr<TimerQueue> _timers;
-    std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<SdlEventRouter> _router;
     // Opened after the start-up image is shown (or when first needed): the
     // first picture does not wait for the sound device.
     void startAudio();
     std::shared_ptr<AudioBackend> _audio;
     std::unique_ptr<ScopedAudioBackend> _audioInstalled;
-    NotificationQueue _notifications;
-    TextureHandle _startup = 0;
     int _tracedFrames = 0;
     bool _showNow = false;  // a touch or a timer: draw its frame without waiting
     std::atomic<bool> _quit = false;

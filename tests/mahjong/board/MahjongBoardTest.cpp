@@ -179,6 +179,42 @@ TEST(MahjongBoard, AUserRedealCostsItsPenaltyAndTheFlag) {
     EXPECT_TRUE(board.levelCompletedWithoutShuffle());
 }
 
+// A layout or a deal that cannot be built is refused before anything is
+// changed: the running board, its selection and its history stay.
+TEST(MahjongBoard, BuildRefusesABadLayoutOrDealAndLeavesTheBoardAsItWas) {
+    auto board = test::built(apart(4), {1, 2, 1, 3});
+    board.select("T1P0,0,0");
+    board.select("T1P0,0,8");
+    board.select("T2P0,0,4");
+    const std::string grid = board.layoutDetail().format();
+    struct Case {
+        const char* layout;
+        std::vector<int> faces;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"A,B;C,E", {1}, "Not a layout: The tile at (0, 0, 0) has no D at (0, 1, 1): a footprint is A B over C D"},
+        {"A,B,A,B;C,D,C,D", {1}, "A deal of 1 faces for a layout with 2 tiles"},
+        {"A,B,A,B;C,D,C,D", {1, -2}, "A deal with the face -2: faces are not negative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        try {
+            board.build(mj::MahjongLayoutDetail::parse(c.layout), c.faces);
+            ADD_FAILURE() << "built";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+        EXPECT_EQ(board.layoutDetail().format(), grid);
+        EXPECT_EQ(board.tiles().size(), 2u);
+        EXPECT_TRUE(board.isSelected("T2P0,0,4"));
+        EXPECT_EQ(board.history().size(), 1u);
+        test::expectEnabledAreExactlyTheFreeTiles(board);
+    }
+    EXPECT_THROW(board.start({"A,B;C", 2}, seeded(1)), std::invalid_argument);
+    EXPECT_EQ(board.layoutDetail().format(), grid);
+}
+
 TEST(MahjongBoard, StartDealsUntilAMoveShows) {
     // Only the two ends of a row of ten are free: most deals show no move.
     const mj::MahjongDealSpec level("A,B,A,B,A,B,A,B,A,B,A,B,A,B,A,B,A,B,A,B;C,D,C,D,C,D,C,D,C,D,C,D,C,D,C,D,C,D,C,D", 10);

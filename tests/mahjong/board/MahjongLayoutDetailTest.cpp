@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "mahjong/board/DrawnBoard.h"
 #include "mahjong/board/MahjongLayoutDetail.h"
 #include "mahjong/board/MahjongTileId.h"
@@ -28,6 +31,51 @@ TEST(MahjongLayoutDetail, KeepsEmptyPiecesAndTrimsNothing) {
     const auto ragged = MahjongLayoutDetail::parse("E;E,E,E");
     EXPECT_EQ(ragged.columnCount(0, 0), 1);
     EXPECT_EQ(ragged.columnCount(0, 1), 3);
+}
+
+TEST(MahjongLayoutDetail, FormatsTheTextParseReads) {
+    for (const char* text : {"A,B;C,D", "E,A,B;E,C,D|E,E,E;E,E,E", "", "A,,B", "A;|E", " A,B ", "E;E,E,E"}) {
+        SCOPED_TRACE(text);
+        const auto grid = MahjongLayoutDetail::parse(text);
+        EXPECT_EQ(grid.format(), text);
+        EXPECT_EQ(MahjongLayoutDetail::parse(grid.format()), grid);
+    }
+    // A grid with tiles placed formats its ids like any other cell.
+    auto placed = MahjongLayoutDetail::parse("A,B;C,D");
+    placed.writeFootprint(0, 0, 0, "T3P0,0,0");
+    EXPECT_EQ(placed.format(), "T3P0,0,0,T3P0,0,0;T3P0,0,0,T3P0,0,0");
+}
+
+TEST(MahjongLayoutDetail, ValidateNamesTheFirstFaultOfALayout) {
+    struct Case {
+        const char* layout;
+        const char* problem;  // empty: sound
+    };
+    const Case cases[] = {
+        {"A,B;C,D", ""},
+        {"E,A,B,E;E,C,D,E|E,E,E,E;E,E,E,E", ""},
+        {"E", ""},
+        {"A,B,A,B;C,D,C,D|E,A,B,E;E,C,D,E", ""},
+        {"A,B;C,X", "The cell at (0, 1, 1) holds \"X\", not one of A, B, C, D, E"},
+        {"A,B;C,", "The cell at (0, 1, 1) holds \"\", not one of A, B, C, D, E"},
+        {"A,B;C,E", "The tile at (0, 0, 0) has no D at (0, 1, 1): a footprint is A B over C D"},
+        {"E,A;E,C", "The tile at (0, 0, 1) has no B at (0, 0, 2): a footprint is A B over C D"},
+        {"A,B", "The tile at (0, 0, 0) has no C at (0, 1, 0): a footprint is A B over C D"},
+        {"A,B;C,D;C,D", "The C at (0, 2, 0) belongs to no tile: its A would be at (0, 1, 0)"},
+        {"E,B;E,E", "The B at (0, 0, 1) belongs to no tile: its A would be at (0, 0, 0)"},
+        // Overlapping footprints: the second anchor sits where the first needs its B.
+        {"A,A,B;C,D,D", "The tile at (0, 0, 0) has no B at (0, 0, 1): a footprint is A B over C D"},
+        {"A,B;C,D|E,E;E,D", "The D at (1, 1, 1) belongs to no tile: its A would be at (1, 0, 0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const auto problem = MahjongLayoutDetail::parse(c.layout).validate();
+        if (*c.problem == '\0') {
+            EXPECT_EQ(problem, std::nullopt);
+        } else {
+            EXPECT_EQ(problem, std::optional<std::string>(c.problem));
+        }
+    }
 }
 
 TEST(MahjongLayoutDetail, ReadsOutsideTheGridGiveNothingAndCountAsEmpty) {

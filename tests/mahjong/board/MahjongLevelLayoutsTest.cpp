@@ -1,6 +1,7 @@
 // The board rules over the game's 400 layouts and their deals: every layout
-// parses into whole footprints, holds as many tiles as its deal, starts with
-// at least two free tiles, and reaches a first move by re-dealing.
+// parses into whole footprints (by the game's own check and by this test's),
+// formats back to its text, holds as many tiles as its deal, starts with at
+// least two free tiles, and reaches a first move by re-dealing.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -66,7 +67,10 @@ TEST(MahjongLevelLayouts, EveryLayoutPlaysUnderTheBoardRules) {
     for (std::size_t n = 0; n < layouts.size() && !testing::Test::HasFailure(); ++n) {
         SCOPED_TRACE(testing::Message() << "layout " << n + 1);
         const auto grid = mj::MahjongLayoutDetail::parse(layouts[n]);
+        EXPECT_EQ(grid.validate(), std::nullopt);
         expectWholeFootprints(grid);
+        EXPECT_EQ(grid.format(), layouts[n]);
+        EXPECT_EQ(mj::MahjongLayoutDetail::parse(grid.format()), grid);
         const Deal deal = parseDeal(deals[n]);
         const auto faces = helper.shuffleTiles(deal.total, deal.numberOfTiles, deal.numberOfPairs, random);
         ASSERT_EQ(static_cast<int>(faces.size()), deal.total);

@@ -211,6 +211,17 @@ TEST_F(Construction, UndoWithoutLowerOrRightNeighboursGoesBeneathTheLastTile) {
     EXPECT_EQ(b.game.view().calculateChildIndex(0, 4, 0), 39);
 }
 
+TEST_F(Construction, ALayoutTheBoardRefusesLeavesTheBoardAndItsViews) {
+    b.play({{"ABAB", "CDCD"}}, {1, 1});
+    const auto order = b.drawingOrder();
+    EXPECT_THROW(b.game.createBoard(mj::MahjongLayoutDetail::parse("A,B;C,E"), {1}, "NORMAL"), std::invalid_argument);
+    EXPECT_EQ(b.drawingOrder(), order);
+    EXPECT_EQ(b.game.board().tiles().size(), 2u);
+    b.tap("T1P0,0,0");
+    b.tap("T1P0,0,2");
+    EXPECT_TRUE(b.game.view().empty()) << "still played as before";
+}
+
 TEST_F(Construction, ChildIndexOnAnEmptyBoardOrWithFloorAboveCeilingIsMinusOne) {
     b.play({{"....", "...."}}, {});
     EXPECT_EQ(b.game.view().calculateChildIndex(0, 0, 0), -1);

@@ -3,7 +3,7 @@
 // screen and popups read from the layout document with the game's own atlas,
 // and the clock, help and board controllers wired as start-up wires them.
 // Boards are either a catalogue level (startLevel) or a small drawn layout
-// with chosen faces (play).
+// (test::drawn) with chosen faces (play).
 
 #include <gtest/gtest.h>
 
@@ -17,29 +17,13 @@
 #include "framework/achievements/GameStatisticsProcessor.h"
 #include "framework/sounds/SoundService.h"
 #include "framework/view/domain/GameConstants.h"
+#include "mahjong/board/DrawnBoard.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 
 namespace test {
-
-// A layout text drawn one string per row, one character per cell, "." for
-// "E":  layoutText({{"ABAB", "CDCD"}, {"AB..", "CD.."}}).
-inline std::string layoutText(const std::vector<std::vector<std::string>>& layers) {
-    std::string text;
-    for (std::size_t l = 0; l < layers.size(); ++l) {
-        if (l > 0) text += '|';
-        for (std::size_t r = 0; r < layers[l].size(); ++r) {
-            if (r > 0) text += ';';
-            for (std::size_t c = 0; c < layers[l][r].size(); ++c) {
-                if (c > 0) text += ',';
-                text += layers[l][r][c] == '.' ? 'E' : layers[l][r][c];
-            }
-        }
-    }
-    return text;
-}
 
 struct BoardRun {
     ModelRun run;
@@ -67,7 +51,7 @@ struct BoardRun {
     void play(const std::vector<std::vector<std::string>>& layers, const std::vector<int>& faces, int levelIndex = 0) {
         game.startLevel(levelIndex);
         game.resetComponent();
-        game.createBoard(mj::MahjongLayoutDetail::parse(layoutText(layers)), faces,
+        game.createBoard(test::drawn(layers), faces,
                          run.engine().read(mj::MahjongProperty::MODE).toText());
     }
 

@@ -5,15 +5,13 @@
 // driver's advance moves.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "RunningGame.h"
 #include "framework/sounds/SoundService.h"
+#include "mahjong/board/MahjongBoardHelper.h"
+#include "mahjong/board/MahjongTileId.h"
 #include "platform/display/Picture.h"
 #include "platform/display/TextField.h"
 #include "platform/particles/ParticleSystem.h"
@@ -76,21 +74,12 @@ TEST(Feedback, ATapOnABlockedTileShakesItHomeAndKnocksOnlyWithSoundOn) {
     RunningGame game;
     game.startLevel("normalModeButton");
     auto blocked = tiles(game, false);
-    // One that no tile lies over, so that the tap reaches it and nothing above.
-    const auto all = tiles(game, true);
-    std::vector<std::string> onBoard = blocked;
-    onBoard.insert(onBoard.end(), all.begin(), all.end());
-    const auto place = [](const std::string& id) {
-        int layer = 0, row = 0, column = 0;
-        std::sscanf(id.c_str() + id.find('P') + 1, "%d,%d,%d", &layer, &row, &column);
-        return std::array<int, 3>{layer, row, column};
-    };
-    const auto covered = [&](const std::string& id) {
-        const auto at = place(id);
-        return std::any_of(onBoard.begin(), onBoard.end(), [&](const std::string& other) {
-            const auto [l, r, c] = place(other);
-            return l == at[0] + 1 && std::abs(r - at[1]) <= 1 && std::abs(c - at[2]) <= 1;
-        });
+    // One that no tile lies over (the board's own rule), so that the tap
+    // reaches it and nothing above.
+    const mj::MahjongLayoutDetail& grid = game.board().board().layoutDetail();
+    const auto covered = [&grid, helper = mj::MahjongBoardHelper()](const std::string& text) {
+        const auto id = mj::MahjongTileId::parse(text);
+        return !helper.getTopNeighbours(grid, id.layer(), id.row(), id.column()).empty();
     };
     std::erase_if(blocked, covered);
     ASSERT_FALSE(blocked.empty());

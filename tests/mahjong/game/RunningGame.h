@@ -12,6 +12,8 @@
 
 #include "app/HeadlessHost.h"
 #include "mahjong/MahjongApplication.h"
+#include "mahjong/board/MahjongBoardHelper.h"
+#include "mahjong/board/MahjongTileId.h"
 #include "mahjong/driver/ScriptDriver.h"
 #include "platform/sdl/HeadlessRuntime.h"
 #include "support/FakeGamesServices.h"
@@ -67,24 +69,19 @@ struct RunningGame {
     bool visible(const std::string& name) { return run("visible " + name)["visible"]; }
     std::vector<std::string> popups() { return run("state")["popups"]; }
 
-    // The test player: taps the first pair of enabled matching tiles (equal
-    // faces, or two of 35 to 38, or two of 39 to 42); false when there is none.
+    // The test player: taps the first pair of enabled tiles that match by
+    // the board's rule; false when there is none.
     bool playPair() {
         const auto tiles = run("state")["tiles"];
-        std::vector<std::pair<std::string, int>> free;
+        std::vector<mj::MahjongTileId> free;
         for (const auto& tile : tiles) {
-            if (!tile["enabled"]) continue;
-            const std::string id = tile["id"];
-            free.emplace_back(id, std::stoi(id.substr(1, id.find('P') - 1)));
+            if (tile["enabled"]) free.push_back(mj::MahjongTileId::parse(tile["id"].get<std::string>()));
         }
-        const auto group = [](int face) {
-            return face >= 35 && face <= 38 ? 35 : face >= 39 && face <= 42 ? 39 : face;
-        };
         for (std::size_t i = 0; i < free.size(); ++i) {
             for (std::size_t j = i + 1; j < free.size(); ++j) {
-                if (group(free[i].second) != group(free[j].second)) continue;
-                run("tap-tile " + free[i].first);
-                run("tap-tile " + free[j].first);
+                if (!mj::MahjongBoardHelper::facesMatch(free[i].face(), free[j].face())) continue;
+                run("tap-tile " + free[i].text());
+                run("tap-tile " + free[j].text());
                 return true;
             }
         }

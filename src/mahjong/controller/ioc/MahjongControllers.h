@@ -15,7 +15,6 @@
 #include "mahjong/controller/MahjongGameController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
 #include "mahjong/controller/NoMoreMovesPopupController.h"
-#include "mahjong/controller/NoMoreTimePopupController.h"
 
 namespace mj {
 
@@ -30,7 +29,7 @@ public:
         std::unique_ptr<ChooseLevelController> chooseLevelController;
         std::unique_ptr<ChooseModeController> chooseModeController;
         std::unique_ptr<NoMoreMovesPopupController> noMoreMovesPopupController;
-        std::unique_ptr<NoMoreTimePopupController> noMoreTimePopupController;
+        std::unique_ptr<LevelFailedPopupController> noMoreTimePopupController;
         std::unique_ptr<LevelCompletedPopupController> levelCompletedPopupController;
         std::unique_ptr<GamePausedPopupController> gamePausedPopupController;
         std::unique_ptr<LevelFailedPopupController> levelFailedPopupController;
@@ -47,7 +46,7 @@ public:
     ChooseLevelController& chooseLevelController() const { return *_m.chooseLevelController; }
     ChooseModeController& chooseModeController() const { return *_m.chooseModeController; }
     NoMoreMovesPopupController& noMoreMovesPopupController() const { return *_m.noMoreMovesPopupController; }
-    NoMoreTimePopupController& noMoreTimePopupController() const { return *_m.noMoreTimePopupController; }
+    LevelFailedPopupController& noMoreTimePopupController() const { return *_m.noMoreTimePopupController; }
     LevelCompletedPopupController& levelCompletedPopupController() const {
         return *_m.levelCompletedPopupController;
     }

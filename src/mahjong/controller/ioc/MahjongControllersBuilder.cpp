@@ -32,16 +32,14 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     auto& levelChoice = *m.chooseLevelController;
     m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels,
                                                                   _model.winnableDeals());
-    m.noMoreMovesPopupController = std::make_unique<NoMoreMovesPopupController>(engine, sound, timer, board,
-                                                                                levelChoice, info, main, popups);
+    const MahjongPopupParts parts{sound, timer, board, levelChoice, info, main, popups};
+    m.noMoreMovesPopupController = std::make_unique<NoMoreMovesPopupController>(engine, parts);
     m.noMoreTimePopupController =
-        std::make_unique<NoMoreTimePopupController>(sound, timer, board, levelChoice, info, main, popups);
-    m.levelCompletedPopupController =
-        std::make_unique<LevelCompletedPopupController>(sound, timer, board, levelChoice, info, main, popups);
-    m.gamePausedPopupController =
-        std::make_unique<GamePausedPopupController>(sound, timer, board, levelChoice, info, main, popups);
+        std::make_unique<LevelFailedPopupController>(parts, LevelFailedPopupController::NO_MORE_TIME);
+    m.levelCompletedPopupController = std::make_unique<LevelCompletedPopupController>(parts);
+    m.gamePausedPopupController = std::make_unique<GamePausedPopupController>(parts);
     m.levelFailedPopupController =
-        std::make_unique<LevelFailedPopupController>(sound, timer, board, levelChoice, info, main, popups);
+        std::make_unique<LevelFailedPopupController>(parts, LevelFailedPopupController::LEVEL_FAILED);
     m.gameSmallButtonsController = std::make_unique<GameSmallButtonsController>(
         _gamePlatform.achievementPublisher(), sound, timer, board, info, main, popups);
     // Every popup opens with its sound buttons matching the setting, not
