@@ -7,16 +7,21 @@
 //   BM_DisplayListFrame/software  the same frame through the SDL software renderer
 //   BM_HitTest                    finding the tile under a touch
 //   BM_TapTile                    a whole tap on a tile: two touches, the toggle, the event
+//   BM_ClockTick/tiles            a clock's tick over a board of 16 or 256 tiles, into a
+//                                 renderer that keeps its last frame: the display list's
+//                                 share (record, compare, replay the changed area)
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/controls/ToggleButton.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -26,6 +31,8 @@ using namespace platform;
 
 class CountingRenderer : public Renderer {
 public:
+    explicit CountingRenderer(bool keepsFrames = false) : _keepsFrames(keepsFrames) {}
+    bool keepsLastFrame() const override { return _keepsFrames; }
     TextureHandle createTexture(std::shared_ptr<const Image>) override { return ++_next; }
     void destroyTexture(TextureHandle) override {}
     int width() const override { return 1024; }
@@ -39,6 +46,7 @@ public:
     int drawCallsLastFrame() const override { return _last; }
 
 private:
+    bool _keepsFrames;
     TextureHandle _next = 0;
     int _draws = 0, _last = 0;
 };
@@ -55,7 +63,7 @@ struct Board {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(1024, 768);
     std::shared_ptr<Container> tiles = std::make_shared<Container>();
 
-    Board() {
+    explicit Board(int count = 256) {
         auto atlas = std::make_shared<TextureAtlas>(Texture::fromImage(pattern(512, 512, 11)));
         atlas->addRegion("shadow", {0, 0, 58, 72});
         atlas->addRegion("body", {60, 0, 58, 72});
@@ -67,7 +75,7 @@ struct Board {
         int n = 0;
         for (int layer = 0; layer < 2; ++layer)
             for (int row = 0; row < 8; ++row)
-                for (int col = 0; col < 16; ++col, ++n) {
+                for (int col = 0; col < 16 && n < count; ++col, ++n) {
                     auto tile = std::make_shared<ToggleButton>();
                     auto shadow = std::make_shared<Picture>(atlas->getTexture("shadow"));
                     shadow->setPosition(4, 4);
@@ -128,6 +136,26 @@ void BM_TapTile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TapTile)->Unit(benchmark::kMicrosecond);
+
+void BM_ClockTick(benchmark::State& state) {
+    Board board(int(state.range(0)));
+    auto bar = std::make_shared<Container>();
+    auto clock = std::make_shared<TextField>(120, 30, "00:00", "NoSuchFont", 24, Color::rgb(0xffffff));
+    bar->addChild(clock);
+    bar->setPosition(880, 10);
+    board.stage->addChild(bar);
+    CountingRenderer renderer(true);
+    board.stage->render(renderer);
+    int second = 0;
+    for (auto _ : state) {
+        ++second;
+        clock->setText(std::string(1, char('0' + second / 10 % 6)) + char('0' + second % 10) + ":00");
+        board.stage->render(renderer);
+    }
+    state.counters["draws/frame"] = renderer.drawCallsLastFrame();
+}
+// A fixed count, so that callgrind's instructions divide into ticks.
+BENCHMARK(BM_ClockTick)->ArgName("tiles")->Arg(16)->Arg(256)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

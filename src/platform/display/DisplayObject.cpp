@@ -207,6 +207,9 @@ void DisplayObject::dispose() {
 }
 
 void DisplayObject::setRequiresRedraw() {
+    // All the way up: an ancestor drawn again since this was marked (while
+    // this was hidden, say) is unmarked above a marked object.
+    for (DisplayObject* o = this; o; o = o->_parent) o->_changedSinceDrawn = true;
     if (Stage* s = stage()) s->markChanged();
 }
 

@@ -130,6 +130,9 @@ public:
 
     // Tells the stage that something visible changed, so it draws the next
     // frame. Setters call it; subclasses call it when their look changes.
+    // It also marks the object and its ancestors as drawn differently now,
+    // on the stage or off it: the painter records their draws again, and
+    // copies those of unmarked subtrees from the frame before.
     void setRequiresRedraw();
 
 protected:
@@ -146,7 +149,19 @@ protected:
 
 private:
     friend class Container;
+    friend class Painter;
     struct ListenerEntry;
+    // Where the object's subtree was drawn last: the draws [first, first +
+    // count) of the list of that generation, under that matrix and opacity.
+    struct DrawRecord {
+        std::uint64_t list = 0;  // the list's generation; 0: never drawn
+        int first = 0, count = 0;
+        Matrix matrix;
+        double alpha = 1;
+    };
+    mutable DrawRecord _drawn;
+    // Something in the subtree changed since its draws were recorded.
+    mutable bool _changedSinceDrawn = true;
     // Sets a property, and asks for a redraw only if it really changed.
     template <class T>
     void assign(T& field, T value);

@@ -18,11 +18,20 @@ namespace platform {
 
 class DrawList {
 public:
+    DrawList();
+    // Empties the list for a new frame, keeping its storage; the list gets a
+    // new generation.
     void clear();
+    // Tells this frame's list from every other list and frame.
+    std::uint64_t generation() const { return _generation; }
     // `owner` and `ordinal` (its n-th draw) tell draws apart across frames.
     void add(const void* owner, int ordinal, TextureHandle texture, std::span<const Vertex> vertices,
              std::span<const int> indices);
     int size() const { return static_cast<int>(_draws.size()); }
+    // Appends the draws [first, first + count) of `from`, as they were: a
+    // subtree drawn alike again. Compared with `from`, they are unchanged
+    // without looking at their vertices.
+    void addCopies(const DrawList& from, int first, int count);
 
     // Sends every draw to `renderer` (inside its frame); with `area`, only
     // those whose bounds meet it.
@@ -40,6 +49,7 @@ private:
         TextureHandle texture;
         int firstVertex, vertexCount, firstIndex, indexCount;
         Rectangle bounds;
+        int copyOf = -1;  // the draw of the list `_copiesFrom` this copies
     };
     struct Key {
         const void* owner;
@@ -54,10 +64,18 @@ private:
     bool sameDraw(const Draw& mine, const DrawList& other, const Draw& theirs) const;
     void send(Renderer& renderer, const Draw& draw) const;
 
+    std::uint64_t _generation;
+    std::uint64_t _copiesFrom = 0;  // the generation copied from
+    struct Copies {
+        int at, from, count;  // draws [at, at + count) copy [from, from + count)
+    };
+    std::vector<Copies> _copies;
     std::vector<Draw> _draws;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
-    mutable std::unordered_map<Key, int, KeyHash> _index;  // key → draw, made when compared against
+    // Made when compared against, where the order changed.
+    mutable std::unordered_map<Key, int, KeyHash> _index;  // key → draw
+    mutable std::vector<char> _matched;                     // draws the newer list has too
 };
 
 }  // namespace platform

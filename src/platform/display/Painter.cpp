@@ -7,8 +7,9 @@
 
 namespace platform {
 
-void Painter::begin(Renderer& renderer, DrawList& list) {
+void Painter::begin(Renderer& renderer, DrawList& list, const DrawList* before) {
     _list = &list;
+    _before = before;
     _owner = nullptr;
     _ordinal = 0;
     if (_renderer != &renderer) {
@@ -16,6 +17,7 @@ void Painter::begin(Renderer& renderer, DrawList& list) {
         // one may be gone): forget them without touching either.
         _handles.clear();
         _renderer = &renderer;
+        _before = nullptr;
     }
     _matrix = {};
     _alpha = 1;
@@ -49,17 +51,31 @@ void Painter::renderChild(const DisplayObject& child) {
     if (!child.visible() || child.alpha() <= 0) return;
     Matrix savedMatrix = _matrix;
     double savedAlpha = _alpha;
-    const DisplayObject* savedOwner = _owner;
-    int savedOrdinal = _ordinal;
     _matrix = _matrix * child.transformationMatrix();
     _alpha *= child.alpha();
-    _owner = &child;
-    _ordinal = 0;
-    child.render(*this);
+    DisplayObject::DrawRecord& drawn = child._drawn;
+    const int first = _list->size();
+    if (_before && !child._changedSinceDrawn && drawn.list == _before->generation() && drawn.matrix == _matrix &&
+        drawn.alpha == _alpha) {
+        // Nothing in it changed and it lies where it lay: last frame's draws.
+        _list->addCopies(*_before, drawn.first, drawn.count);
+    } else {
+        const DisplayObject* savedOwner = _owner;
+        int savedOrdinal = _ordinal;
+        _owner = &child;
+        _ordinal = 0;
+        child.render(*this);
+        _owner = savedOwner;
+        _ordinal = savedOrdinal;
+        drawn.matrix = _matrix;
+        drawn.alpha = _alpha;
+        child._changedSinceDrawn = false;
+    }
+    drawn.list = _list->generation();
+    drawn.first = first;
+    drawn.count = _list->size() - first;
     _matrix = savedMatrix;
     _alpha = savedAlpha;
-    _owner = savedOwner;
-    _ordinal = savedOrdinal;
 }
 
 void Painter::drawTriangles(const BaseTexture* texture, std::span<const Vertex> local, std::span<const int> indices) {

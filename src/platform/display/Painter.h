@@ -33,7 +33,10 @@ public:
 
     // Starts drawing into `renderer` (which the caller begins and ends the
     // frame of). A different renderer than last time starts with no handles.
-    void begin(Renderer& renderer, DrawList& list);
+    // With `before`, the list of the same renderer's last frame, subtrees
+    // that did not change and are placed as they were then are copied from
+    // it instead of drawn again.
+    void begin(Renderer& renderer, DrawList& list, const DrawList* before = nullptr);
     Renderer& renderer() const { return *_renderer; }
 
     // Draws a child: its transform and opacity apply while it draws.
@@ -67,6 +70,7 @@ private:
 
     Renderer* _renderer = nullptr;
     DrawList* _list = nullptr;
+    const DrawList* _before = nullptr;
     const DisplayObject* _owner = nullptr;
     int _ordinal = 0;  // of the owner's next draw
     Matrix _matrix;

@@ -114,7 +114,7 @@ bool Stage::needsRedraw() const { return _changed || _juggler.isAnimating(); }
 void Stage::render(Renderer& renderer) {
     std::swap(_draws, _lastDraws);
     _draws.clear();
-    _painter.begin(renderer, _draws);
+    _painter.begin(renderer, _draws, &_lastDraws);
     Container::render(_painter);
     _changed = false;
 

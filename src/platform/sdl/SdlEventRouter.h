@@ -44,7 +44,8 @@ public:
         FollowWindow  // the stage is the window's size (mobile, full screen)
     };
     static constexpr double MIN_ASPECT = 4.0 / 3;
-    static constexpr double MAX_ASPECT = 21.0 / 9;
+    // 2560 × 1080, the widest of the common screens (2.37 : 1).
+    static constexpr double MAX_ASPECT = 64.0 / 27;
     static constexpr double SETTLE_MS = 150;
 
     // The stage width a window of that size gets with a stage of that height.

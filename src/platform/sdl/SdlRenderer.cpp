@@ -257,6 +257,15 @@ SDL_Vertex SdlRenderer::toSdl(const Vertex& v, bool textured) const {
     SDL_Vertex s;
     const Letterbox& box = _letterbox;
     s.position = {float(v.x * box.scale + box.offsetX), float(v.y * box.scale + box.offsetY)};
+    if (_software) {
+        // SDL's software renderer draws an axis-aligned quad as a rectangle
+        // whose left edge and width it truncates apart, so neighbours that
+        // share an edge at a fraction of a pixel leave a column between
+        // them (the seams of a scaled nine-slice box). On whole pixels both
+        // truncations are exact and a shared vertex is one edge for both.
+        s.position.x = std::floor(s.position.x + 0.5f);
+        s.position.y = std::floor(s.position.y + 0.5f);
+    }
     s.tex_coord = {v.u, v.v};
     s.color = textured && _premultiply ? SDL_Color{times(v.color.r, v.color.a), times(v.color.g, v.color.a),
                                                    times(v.color.b, v.color.a), v.color.a}
@@ -332,13 +341,16 @@ void SdlRenderer::clipBatch() {
 
 bool SdlRenderer::cutWouldShift(const Texture& texture, std::span<const Vertex> vertices) const {
     if (!texture.sdl) return false;
-    float l = vertices[0].x, t = vertices[0].y, r = l, b = t, u0 = vertices[0].u, v0 = vertices[0].v, u1 = u0, v1 = v0;
+    // Where SDL places it: a hair left of the output's edge is on it.
+    const SDL_FPoint first = toSdl(vertices[0], true).position;
+    double x0 = first.x, y0 = first.y, x1 = x0, y1 = y0;
+    float u0 = vertices[0].u, v0 = vertices[0].v, u1 = u0, v1 = v0;
     for (const Vertex& v : vertices) {
-        l = std::min(l, v.x), t = std::min(t, v.y), r = std::max(r, v.x), b = std::max(b, v.y);
+        const SDL_FPoint p = toSdl(v, true).position;
+        x0 = std::min(x0, double(p.x)), y0 = std::min(y0, double(p.y));
+        x1 = std::max(x1, double(p.x)), y1 = std::max(y1, double(p.y));
         u0 = std::min(u0, v.u), v0 = std::min(v0, v.v), u1 = std::max(u1, v.u), v1 = std::max(v1, v.v);
     }
-    const Letterbox& box = _letterbox;
-    const double x0 = box.toWindowX(l), y0 = box.toWindowY(t), x1 = box.toWindowX(r), y1 = box.toWindowY(b);
     // Over the output's edge SDL scales the whole picture first anyway.
     if (x0 < 0 || y0 < 0 || x1 > outputWidth() || y1 > outputHeight()) return false;
     int w = 0, h = 0;

@@ -26,6 +26,11 @@
 // new scale of the whole picture), or, where a whole frame's own clip cuts
 // it, drawn whole (clipped only as a whole frame clips it); the rest is
 // clipped to the area. The area gets exactly the whole frame's pixels.
+// There, vertices land on whole output pixels: SDL draws a quad as a
+// rectangle and truncates its edge and its size apart, which left seams
+// between the pieces of a scaled nine-slice box; a magnified picture cut
+// by an area's clip may lose its few source texels altogether, so such a
+// picture (a popup's cover) is drawn whole there as well.
 
 #include <SDL.h>
 

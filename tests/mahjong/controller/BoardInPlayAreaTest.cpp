@@ -24,6 +24,7 @@ constexpr StageSize STAGES[] = {
     {"1024 x 768", 1024, 768},
     {"square, the narrowest landscape stage", 1080, 1080},
     {"21:9, as wide as any board gets", 2520, 1080},
+    {"2560 x 1080, the widest stage a window takes", 2560, 1080},
 };
 
 class BoardInPlayArea : public ::testing::Test {

@@ -138,7 +138,7 @@ TEST(WindowSize, PortraitAndExtremeShapesAreLetterboxed) {
         int width, height;
         std::vector<int> stage, bars;
     };
-    for (const Case& c : {Case{600, 900, {1024, 768}, {0, 225}}, Case{3000, 600, {1792, 768}, {800, 0}},
+    for (const Case& c : {Case{600, 900, {1024, 768}, {0, 225}}, Case{3000, 600, {1820, 768}, {789, 0}},
                           Case{800, 480, {1280, 768}, {0, 0}}}) {
         RunningGame game(1024, 768);
         game.run("resize " + std::to_string(c.width) + " " + std::to_string(c.height));

@@ -3,6 +3,8 @@
 // travels as an SDL finger event to the stage.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DisplayFixtures.h"
 #include "platform/controls/ToggleButton.h"
 #include "platform/display/Picture.h"
@@ -100,4 +102,34 @@ TEST(HeadlessDisplayTest, AnInjectedTapReachesAButtonThroughTheInputPath) {
     drawn = runtime.framesRendered();
     runtime.advance(1000);
     EXPECT_EQ(runtime.framesRendered(), drawn);
+}
+
+// The nine pieces of a framed box share their edges: at the fractional
+// scales of real windows no column or row between neighbours is left
+// undrawn (a light seam across the dark box).
+TEST(HeadlessDisplayTest, NineSlicePiecesMeetAtFractionalScalesAndPlaces) {
+    HeadlessRuntime runtime(400, 300);
+    auto stage = std::make_shared<Stage>(400, 300, Color::rgb(0xffffff));
+    auto panel = std::make_shared<Scale9Image>(test::solidTexture(18, 18, Color::rgb(0x202020)),
+                                               Rectangle{4.5, 4.5, 9, 9});
+    stage->addChild(panel);
+    runtime.setScene(stage.get());
+    struct Case {
+        double x, y, width, height, scale;
+    };
+    for (const Case& c : {Case{10.3, 7.6, 97.7, 41.3, 0.833}, Case{21.1, 13.4, 57.3, 33.9, 0.9375},
+                          Case{3.7, 2.2, 120.55, 60.4, 1.40625}, Case{5.5, 5.5, 77.1, 50.9, 1.7778},
+                          Case{31.25, 17.75, 41.2, 29.6, 2.25}}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << c.scale << " at " << c.x << "," << c.y);
+        panel->setPosition(c.x, c.y);
+        panel->setSize(c.width, c.height);
+        panel->setScale(c.scale);
+        const Image shot = runtime.capture();
+        const Rectangle b = panel->getBounds(nullptr);
+        // Well inside the box, every pixel is the box's.
+        int seams = 0;
+        for (int y = int(std::ceil(b.y)) + 1; y < int(b.bottom()) - 1; ++y)
+            for (int x = int(std::ceil(b.x)) + 1; x < int(b.right()) - 1; ++x) seams += shot.pixel(x, y).r > 0x40;
+        EXPECT_EQ(seams, 0);
+    }
 }

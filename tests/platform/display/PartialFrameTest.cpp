@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "DisplayFixtures.h"
+#include "support/RedrawEverything.h"
+#include "platform/display/Container.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
@@ -73,8 +75,9 @@ struct Change {
     std::function<void()> make;
 };
 
-// After each change the stage is drawn as areas, then again whole: the two
-// must be alike, pixel for pixel, and the areas must be less than the whole.
+// After each change the stage is drawn as areas (what did not change copied
+// from the frame before), then again whole with every object drawn anew: the
+// two must be alike, pixel for pixel, and the areas must be less than the whole.
 void expectAreasLikeWholeFrames(Stage& stage, SdlRenderer& renderer, std::span<const Change> changes) {
     const double whole = double(stage.stageWidth()) * stage.stageHeight();
     for (const auto& step : changes) {
@@ -87,7 +90,7 @@ void expectAreasLikeWholeFrames(Stage& stage, SdlRenderer& renderer, std::span<c
         EXPECT_LT(redrawn, 0.5 * whole);
         Image partial = renderer.readPixels();
         renderer.forgetLastFrame();
-        stage.markChanged();
+        test::redrawEverything(stage);
         stage.render(renderer);
         EXPECT_TRUE(samePixels(partial, renderer.readPixels()));
     }
@@ -120,7 +123,29 @@ TEST(PartialFrameTest, EveryKindOfChangeRedrawsOnlyItsAreasAndLooksLikeAWholeFra
 
     auto c = std::make_shared<Picture>(patterned(25, 25));
     c->setPosition(100, 150);
+    // Nested, so that unchanged subtrees are copied from the frame before.
+    auto group = std::make_shared<Container>();
+    auto inner = std::make_shared<Container>();
+    auto d = std::make_shared<Picture>(patterned(20, 20));
+    auto e = std::make_shared<Picture>(test::solidTexture(15, 15, {10, 200, 30, 255}));
+    e->setPosition(30, 5);
+    inner->addChild(d);
+    inner->addChild(e);
+    group->addChild(inner);
+    group->setPosition(230, 150);
     const Change cases[] = {
+        {"a group is added", [&] { stage->addChild(group); }},
+        {"a picture deep inside it moves", [&] { d->setPosition(3.5, 12); }},
+        {"one inside is hidden", [&] { e->setVisible(false); }},
+        {"it moves while hidden and its sibling fades", [&] { e->setPosition(40, 20), d->setAlpha(0.6); }},
+        {"it shows again where it went", [&] { e->setVisible(true); }},
+        {"the group moves, its insides unchanged", [&] { group->setPosition(240.5, 140.25); }},
+        {"the group fades", [&] { group->setAlpha(0.7); }},
+        {"a picture leaves it, changes off the stage and comes back", [&] {
+             inner->removeChild(*d);
+             d->setPosition(0, 30);
+             inner->addChild(d);
+         }},
         {"a text changes", [&] { text->setText("12:35"); }},
         {"a small picture changes over part of a scaled one", [&] { c->setPosition(110, 70), stage->addChild(c); }},
         {"it goes again", [&] { stage->removeChild(*c), c->setPosition(100, 150); }},

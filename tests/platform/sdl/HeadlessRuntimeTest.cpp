@@ -289,7 +289,8 @@ TEST(StageShape, FollowsLandscapeWindowsAndStopsAtTheExtremes) {
         int windowWidth, windowHeight, stageWidth;
     };
     for (const Case& c : {Case{960, 640, 960}, Case{1920, 1080, 1138}, Case{800, 480, 1067}, Case{640, 480, 853},
-                          Case{600, 900, 853}, Case{4000, 1000, 1493}, Case{0, 0, 853}}) {
+                          Case{600, 900, 853}, Case{2560, 1080, 1517}, Case{4000, 1000, 1517},
+                          Case{0, 0, 853}}) {
         EXPECT_EQ(SdlEventRouter::stageWidthFor(c.windowWidth, c.windowHeight, 640), c.stageWidth)
             << c.windowWidth << "x" << c.windowHeight;
     }
