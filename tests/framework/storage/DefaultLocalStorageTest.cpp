@@ -357,3 +357,42 @@ TEST(DefaultLocalStorage, FlushWritesMapsChangedInPlaceAndLeavingTheForegroundFl
     s.flush();
     EXPECT_EQ(restart().read("stats").get("games"), fw::Value(4));
 }
+
+// Numbers written longer than they were read made a store the loader had
+// taken one it then refused: what is written is read back, records and all.
+TEST(DefaultLocalStorage, AStoreAtTheReadersBoundIsWrittenBackAndReadAgain) {
+    std::string text = R"({"k":[8e15)";
+    while (text.size() + 100 < platform::JsonFileStore::MAX_FILE_BYTES) text += ",8e15";
+    text += "]}";
+    std::ofstream(storeFile()) << text;
+    auto& s = openStore();
+    const std::size_t count = s.read("k").asList()->size();
+    s.save("record", 95);
+    EXPECT_LE(contentOf(storeFile()).size(), text.size() + 20);
+    auto& again = restart();
+    EXPECT_EQ(again.read("record"), fw::Value(95));
+    ASSERT_TRUE(again.read("k").isList());
+    EXPECT_EQ(again.read("k").asList()->size(), count);
+}
+
+// What the player is told: why saves are not kept now, cleared once they are.
+TEST(DefaultLocalStorage, TheSavingProblemLastsAsLongAsSavesFail) {
+    auto dir = platform::DataDirectory::path();
+    auto& s = openStore();
+    s.save("a", 1);
+    EXPECT_FALSE(s.savingProblem().has_value());
+    std::filesystem::remove_all(dir);
+    std::ofstream(dir) << "not a folder";
+    s.save("b", 2);
+    EXPECT_EQ(s.savingProblem(), "the data folder cannot be written");
+    s.save("b", 3);
+    EXPECT_EQ(s.savingProblem(), "the data folder cannot be written");
+    std::filesystem::remove(dir);
+    s.save("c", 3);
+    EXPECT_FALSE(s.savingProblem().has_value());
+
+    s.setKeepingProblem("the browser keeps no storage for this page");
+    EXPECT_EQ(s.savingProblem(), "the browser keeps no storage for this page");
+    s.setKeepingProblem(std::nullopt);
+    EXPECT_FALSE(s.savingProblem().has_value());
+}
