@@ -18,11 +18,13 @@
 //                    button bar are shown
 //   text NAME        {"text":...} of a text field
 //   visible NAME     {"visible":B}: it and every ancestor shown, on the stage
-//   screenshot FILE  the current frame as PNG
+//   screenshot FILE  the current frame as PNG, to a regular file or a new one
 //   deactivate, activate   the application's lifecycle notifications
 //   quit             ends the script (so does its end)
 //
-// The store is written as the game writes it; nothing is flushed at the end.
+// A line longer than 64 KB is answered with one error, not echoed, and
+// skipped. The store is written as the game writes it; nothing is flushed at
+// the end.
 
 #include <iosfwd>
 #include <string>
