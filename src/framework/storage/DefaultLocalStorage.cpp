@@ -65,7 +65,7 @@ void DefaultLocalStorage::writeThrough() {
     if (_file->readOnly()) return;
     // A failed write keeps every value in memory; the next save writes the
     // whole store again, so nothing is lost while the game goes on.
-    auto failure = _file->write(mapToJson(_values));
+    auto failure = _file->write(mapToText(_values, platform::JsonFileStore::MAX_FILE_BYTES));
     if (failure && !_file->readOnly()) {
         trace("Storage: could not write store \"" + *_name + "\": " + failure->detail +
               "; values kept in memory, retried on the next save");

@@ -13,7 +13,6 @@
 #include <random>
 #include <vector>
 
-#include "platform/files/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -331,14 +330,13 @@ nlohmann::json JsonFileStore::load() {
     return nlohmann::json::object();
 }
 
-std::optional<JsonFileStore::Failure> JsonFileStore::write(const nlohmann::json& object) {
+std::optional<JsonFileStore::Failure> JsonFileStore::write(const std::string& text) {
     if (_readOnly) return _readOnly;
     std::error_code ec;
     std::filesystem::create_directories(_dir, ec);
     if (auto failed = keepLock()) return failed;
 
-    const std::optional<std::string> text = JsonText::compact(object, MAX_FILE_BYTES);
-    if (!text) {
+    if (text.size() > MAX_FILE_BYTES) {
         return Failure{"the records are too large",
                        "the store's text would pass " + std::to_string(MAX_FILE_BYTES) +
                            " bytes, more than the game reads back; not written"};
@@ -346,8 +344,8 @@ std::optional<JsonFileStore::Failure> JsonFileStore::write(const nlohmann::json&
     // Saving what the file already holds (the first save of every start, a
     // flush with nothing changed) would only wait for the disk. A file
     // replaced behind the game's back is written again.
-    if (_written && *_written == *text && identityOf(_file, true) == _writtenIdentity) return std::nullopt;
-    return replaceFile(*text);
+    if (_written && *_written == text && identityOf(_file, true) == _writtenIdentity) return std::nullopt;
+    return replaceFile(text);
 }
 
 std::optional<JsonFileStore::Failure> JsonFileStore::replaceFile(const std::string& text) {

@@ -19,8 +19,7 @@
 // files.
 //
 // What is written is what load() accepts: a store whose text would pass
-// MAX_FILE_BYTES is not written, and numbers are written in their shortest
-// exact form.
+// MAX_FILE_BYTES is not written.
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -41,7 +40,7 @@ class JsonFileStore {
 public:
     // A real store is a few kilobytes, nested three deep; a bound far above
     // that keeps every save (serialising the whole store) short.
-    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+    static constexpr std::size_t MAX_FILE_BYTES = 512 * 1024;
     static constexpr int MAX_DEPTH = 64;
     // Damaged files kept aside, the newest ones.
     static constexpr std::size_t KEPT_ASIDE = 5;
@@ -72,10 +71,11 @@ public:
     // Either way the log says why, once.
     nlohmann::json load();
 
-    // Writes the whole object; answers why when it could not. An object
-    // whose text is the one last written, to a file nobody has replaced
-    // since, is not written again.
-    std::optional<Failure> write(const nlohmann::json& object);
+    // Writes the whole store, the JSON text of an object (ValueJson's
+    // mapToText); answers why when it could not. A text longer than
+    // MAX_FILE_BYTES is refused; the text last written, to a file nobody
+    // has replaced since, is not written again.
+    std::optional<Failure> write(const std::string& text);
 
     // Why this store is never written (another process holds the folder,
     // the file cannot be read, a damaged file could not be moved aside, the

@@ -15,6 +15,7 @@
 #include "framework/core/SingletonTesting.h"
 #include "framework/engine/state/GameState.h"
 #include "framework/storage/DefaultLocalStorage.h"
+#include "framework/storage/ValueJson.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/log/Log.h"
 #include "platform/loop/AppLifecycle.h"
@@ -395,4 +396,15 @@ TEST(DefaultLocalStorage, TheSavingProblemLastsAsLongAsSavesFail) {
     EXPECT_EQ(s.savingProblem(), "the browser keeps no storage for this page");
     s.setKeepingProblem(std::nullopt);
     EXPECT_FALSE(s.savingProblem().has_value());
+}
+
+TEST(DefaultLocalStorage, TheStoreTextIsCompactJsonCutShortOnlyPastItsBound) {
+    fw::Map map{{"b", fw::Value::list({1, "x", true, fw::Value()})},
+                {"a", fw::Value::map({{"c", 2.5}, {"d", fw::Value::map()}})},
+                {"s", fw::Value(std::make_shared<fw::GameState>())}};
+    const std::string text = R"({"a":{"c":2.5,"d":{}},"b":[1,"x",true,null],"s":{}})";
+    EXPECT_EQ(fw::mapToText(map, 1000), text);
+    EXPECT_EQ(fw::mapToText(map, text.size()), text);
+    EXPECT_GT(fw::mapToText(map, 10).size(), 10u);
+    EXPECT_LT(fw::mapToText(map, 10).size(), text.size());
 }

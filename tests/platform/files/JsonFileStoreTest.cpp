@@ -52,9 +52,9 @@ public:
         if (_pid == 0) {
             JsonFileStore store(folder(), "mahjong");
             store.load();
-            char byte = store.write({{"first", 1}}) ? 0 : 1;
+            char byte = store.write(R"({"first":1})") ? 0 : 1;
             if (::write(_fromChild[1], &byte, 1) != 1 || ::read(_toChild[0], &byte, 1) != 1) _exit(2);
-            byte = store.write({{"first", 1}, {"later", 1}}) ? 0 : 1;
+            byte = store.write(R"({"first":1,"later":1})") ? 0 : 1;
             if (::write(_fromChild[1], &byte, 1) != 1 || ::read(_toChild[0], &byte, 1) != 1) _exit(2);
             _exit(0);
         }
@@ -109,7 +109,7 @@ TEST_P(OneWriterLock, KeepsGuardingTheFolderThatIsWritten) {
         second.emplace(folder(), "mahjong");
         nlohmann::json records = second->load();
         records["mine"] = 1;
-        EXPECT_FALSE(second->write(records).has_value()) << "the second instance holds the folder now";
+        EXPECT_FALSE(second->write(records.dump()).has_value()) << "the second instance holds the folder now";
     }
     EXPECT_EQ(first.writeAgain(), c.firstWritesAgain);
     if (!c.secondStarts) {
@@ -117,7 +117,7 @@ TEST_P(OneWriterLock, KeepsGuardingTheFolderThatIsWritten) {
         CapturedLog log;
         JsonFileStore late(folder(), "mahjong");
         late.load();
-        const auto refused = late.write({{"mine", 1}});
+        const auto refused = late.write(nlohmann::json({{"mine", 1}}).dump());
         ASSERT_TRUE(refused.has_value());
         EXPECT_EQ(refused->reason, "another copy of the game is open");
     }
@@ -160,13 +160,13 @@ TEST(JsonFileStore, ALockThatCannotBeTakenMeansNoWriteUntilItCan) {
     store.load();
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("cannot take the lock"), std::string::npos) << log.lines[0];
-    const auto refused = store.write({{"k", 1}});
+    const auto refused = store.write(nlohmann::json({{"k", 1}}).dump());
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->reason, "the data folder cannot be written");
     EXPECT_FALSE(fs::exists(storeFile()));
 
     fs::remove(folder() / "mahjong.lock");
-    EXPECT_FALSE(store.write({{"k", 2}}).has_value());
+    EXPECT_FALSE(store.write(nlohmann::json({{"k", 2}}).dump()).has_value());
     EXPECT_EQ(stored(), (nlohmann::json{{"k", 2}}));
 }
 
@@ -175,8 +175,8 @@ TEST(JsonFileStore, ALockThatCannotBeTakenMeansNoWriteUntilItCan) {
 TEST(JsonFileStore, AStoreLargerThanTheReaderTakesIsNotWritten) {
     JsonFileStore store(folder(), "mahjong");
     store.load();
-    ASSERT_FALSE(store.write({{"k", 1}}).has_value());
-    const auto refused = store.write({{"k", std::string(JsonFileStore::MAX_FILE_BYTES, 'x')}});
+    ASSERT_FALSE(store.write(nlohmann::json({{"k", 1}}).dump()).has_value());
+    const auto refused = store.write(nlohmann::json({{"k", std::string(JsonFileStore::MAX_FILE_BYTES, 'x')}}).dump());
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->reason, "the records are too large");
     EXPECT_EQ(stored(), (nlohmann::json{{"k", 1}}));
@@ -193,7 +193,7 @@ TEST(JsonFileStore, TheTemporaryFileIsANewFileNeverALinkFollowed) {
     fs::create_symlink(victim, folder() / ("mahjong.json.tmp-" + std::to_string(getpid())));
     std::set<std::string> seen;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_FALSE(store.write({{"k", i}}).has_value());
+        ASSERT_FALSE(store.write(nlohmann::json({{"k", i}}).dump()).has_value());
         EXPECT_EQ(stored(), (nlohmann::json{{"k", i}}));
     }
     EXPECT_EQ(contentOf(victim), "precious");
@@ -241,16 +241,16 @@ TEST(JsonFileStore, DamagedFilesKeptAsideAreNeverOverwrittenAndOnlyTheNewestAreK
 TEST(JsonFileStore, AnUnchangedSaveIsSkippedUnlessTheFileWasReplaced) {
     JsonFileStore store(folder(), "mahjong");
     store.load();
-    ASSERT_FALSE(store.write({{"k", 1}}).has_value());
+    ASSERT_FALSE(store.write(nlohmann::json({{"k", 1}}).dump()).has_value());
     struct stat before {};
     ::stat(storeFile().c_str(), &before);
-    ASSERT_FALSE(store.write({{"k", 1}}).has_value());
+    ASSERT_FALSE(store.write(nlohmann::json({{"k", 1}}).dump()).has_value());
     struct stat after {};
     ::stat(storeFile().c_str(), &after);
     EXPECT_EQ(before.st_ino, after.st_ino);
 
     std::ofstream(storeFile()) << R"({"edited":true})";
-    ASSERT_FALSE(store.write({{"k", 1}}).has_value());
+    ASSERT_FALSE(store.write(nlohmann::json({{"k", 1}}).dump()).has_value());
     EXPECT_EQ(stored(), (nlohmann::json{{"k", 1}}));
 }
 

@@ -2,60 +2,70 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
 using platform::JsonText;
 
-struct Case {
-    nlohmann::json value;
-    const char* text;
-};
-
-TEST(JsonText, WritesEveryNumberInItsShortestExactFormAndTextsAsJson) {
-    const Case cases[] = {
+TEST(JsonText, WritesEveryNumberInItsShortestExactForm) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
         {8e15, "8e15"},
-        {nlohmann::json(8000000000000000LL), "8e15"},
+        {125, "125"},
+        {-3, "-3"},
+        {0, "0"},
+        {-0.0, "0"},
+        {120, "120"},
+        {1000, "1e3"},
+        {123000, "123000"},  // a tie with 1.23e5: plain
+        {1230000, "1.23e6"},
+        {9007199254740993.0, "9007199254740992"},
+        {1e21, "1e21"},
+        {0.1, "0.1"},
+        {0.001, "1e-3"},
+        {0.0123, "0.0123"},
+        {123456.75, "123456.75"},
         {1e-7, "1e-7"},
         {-2.5e-300, "-2.5e-300"},
-        {nlohmann::json(100000), "1e5"},
-        {nlohmann::json(125), "125"},
-        {nlohmann::json(-3), "-3"},
-        {nlohmann::json(9007199254740993LL), "9007199254740993"},  // past a double's exact range: every digit
-        {nlohmann::json(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615"},
-        {0.1, "0.1"},
-        {1e15, "1e15"},
-        {123456.75, "123456.75"},
         {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e308"},
         {std::numeric_limits<double>::infinity(), "null"},
-        {true, "true"},
-        {nullptr, "null"},
-        {"a\"b\\c\n\x01\x7f", R"("a\"b\\c\n\u0001)" "\x7f\""},
-        {"caf\xC3\xA9 \xF0\x9F\x80\x84", "\"caf\xC3\xA9 \xF0\x9F\x80\x84\""},
-        {"bad \xC3 \xED\xA0\x80 end", "\"bad \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD end\""},
-        {nlohmann::json::array({1, nlohmann::json::object(), "x"}), R"([1,{},"x"])"},
-        {{{"b", 1}, {"a", {{"c", 2.5}}}}, R"({"a":{"c":2.5},"b":1})"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto text = JsonText::compact(c.value, 1000);
-        ASSERT_TRUE(text.has_value());
-        EXPECT_EQ(*text, c.text);
-        // Read back, it is the same value (texts once made UTF-8).
-        const auto back = nlohmann::json::parse(*text, nullptr, false);
-        ASSERT_FALSE(back.is_discarded());
-        if (c.value.is_number() && std::isfinite(c.value.get<double>())) {
-            EXPECT_EQ(back.get<double>(), c.value.get<double>());
+        std::string text;
+        JsonText::appendNumber(text, c.value);
+        EXPECT_EQ(text, c.text);
+        const auto back = nlohmann::json::parse(text);
+        if (!back.is_null()) {
+            EXPECT_EQ(back.get<double>(), c.value);
         }
     }
 }
 
-TEST(JsonText, StopsAtTheBound) {
-    const nlohmann::json value = {{"k", std::string(90, 'x')}};
-    EXPECT_TRUE(JsonText::compact(value, 98).has_value());  // {"k":"x...x"} is 98 bytes
-    EXPECT_FALSE(JsonText::compact(value, 97).has_value());
+TEST(JsonText, WritesTextsAsJsonWithReplacementCharactersForWhatIsNotUtf8) {
+    struct Case {
+        const char* text;
+        const char* json;
+    } cases[] = {
+        {"a\"b\\c\n\x01\x7f", R"("a\"b\\c\n\u0001)" "\x7f\""},
+        {"caf\xC3\xA9 \xF0\x9F\x80\x84", "\"caf\xC3\xA9 \xF0\x9F\x80\x84\""},
+        {"bad \xC3 \xED\xA0\x80 end", "\"bad \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD end\""},
+        {"cut \xE2\x82", "\"cut \xEF\xBF\xBD\xEF\xBF\xBD\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::string json;
+        JsonText::appendText(json, c.text);
+        EXPECT_EQ(json, c.json);
+        EXPECT_FALSE(nlohmann::json::parse(json, nullptr, false).is_discarded());
+    }
 }
 
 }  // namespace
