@@ -39,7 +39,7 @@ public:
     // player ("the disk is full"): the store is never written, its last
     // write failed, or the page that holds the data folder cannot keep it
     // (setKeepingProblem); none while saves succeed.
-    std::optional<std::string> savingProblem() const;
+    std::optional<std::string> savingProblem() const override;
     // What keeps the written files from lasting beyond the device's data
     // folder (the browser's storage), or none once they last again.
     void setKeepingProblem(std::optional<std::string> reason) { _keepingProblem = std::move(reason); }

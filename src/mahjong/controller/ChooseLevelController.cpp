@@ -96,6 +96,7 @@ void ChooseLevelController::chooseLevel(unsigned slot) {
 void ChooseLevelController::backToModes() {
     _mahjongLevelsComponent.setVisible(false);
     _mahjongModesComponent.setVisible(true);
+    if (_modesShown) _modesShown();
 }
 
 void ChooseLevelController::turnPage(int by) {

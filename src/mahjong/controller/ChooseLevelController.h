@@ -4,6 +4,7 @@
 // the modes, and a tap on a level starts it on the game screen. It also
 // brings the player back from a level to the page shown last, refreshed.
 
+#include <functional>
 #include <optional>
 
 #include "framework/engine/GameEngine.h"
@@ -33,6 +34,8 @@ public:
 
     // Shows page pageIndex (from 1) of the current mode's levels.
     void getLevel(int pageIndex);
+    // Called each time backToModes shows the mode screen.
+    void setModesShownListener(std::function<void()> listener) { _modesShown = std::move(listener); }
     // From the game screen back to the page shown last, with its times refreshed.
     void backToLevels();
 
@@ -52,6 +55,7 @@ private:
     LayoutComponentAccess& _mahjongLevelsComponent;
     LayoutComponentAccess& _mahjongMainComponent;
     std::optional<LevelPageData> _levelPageData;
+    std::function<void()> _modesShown;
 };
 
 }  // namespace mj

@@ -1,5 +1,6 @@
 #include "mahjong/controller/ChooseModeController.h"
 
+#include "mahjong/controller/SavingNotice.h"
 #include "mahjong/model/domain/MahjongCommands.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
 
@@ -8,12 +9,13 @@ namespace mj {
 ChooseModeController::ChooseModeController(fw::GameEngine& game, ChooseLevelController& chooseLevelController,
                                            LayoutComponentAccess& mahjongModesComponent,
                                            LayoutComponentAccess& mahjongLevelsComponent,
-                                           WinnableDealsStore& winnableDeals)
+                                           WinnableDealsStore& winnableDeals, const fw::Storage& storage)
     : _game(game),
       _chooseLevelController(chooseLevelController),
       _mahjongModesComponent(mahjongModesComponent),
       _mahjongLevelsComponent(mahjongLevelsComponent),
-      _winnableDeals(winnableDeals) {
+      _winnableDeals(winnableDeals),
+      _storage(storage) {
     registerListenerForGuessClick();
 }
 
@@ -37,6 +39,13 @@ void ChooseModeController::init() {
     const bool on = _winnableDeals.isOn();
     _mahjongModesComponent.setVisible(WINNABLE_DEALS_ON_BUTTON, on);
     _mahjongModesComponent.setVisible(WINNABLE_DEALS_OFF_BUTTON, !on);
+    showSavingNotice();
+}
+
+void ChooseModeController::showSavingNotice() {
+    const auto problem = _storage.savingProblem();
+    _mahjongModesComponent.setVisible(SavingNotice::MODE_SCREEN, problem.has_value());
+    if (problem) _mahjongModesComponent.setText(SavingNotice::MODE_SCREEN, SavingNotice::text(*problem));
 }
 
 void ChooseModeController::setWinnableDeals(bool on) {

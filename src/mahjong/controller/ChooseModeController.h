@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/engine/GameEngine.h"
+#include "framework/storage/Storage.h"
 #include "mahjong/controller/ChooseLevelController.h"
 #include "mahjong/model/store/WinnableDealsStore.h"
 #include "mahjong/view/components/LayoutComponentAccess.h"
@@ -17,7 +18,7 @@ class ChooseModeController {
 public:
     ChooseModeController(fw::GameEngine& game, ChooseLevelController& chooseLevelController,
                          LayoutComponentAccess& mahjongModesComponent, LayoutComponentAccess& mahjongLevelsComponent,
-                         WinnableDealsStore& winnableDeals);
+                         WinnableDealsStore& winnableDeals, const fw::Storage& storage);
 
     static constexpr const char* WINNABLE_DEALS_ON_BUTTON = "winnableDealsOnButton";
     static constexpr const char* WINNABLE_DEALS_OFF_BUTTON = "winnableDealsOffButton";
@@ -28,6 +29,8 @@ public:
     // have been built and the store opened.
     void init();
     void setWinnableDeals(bool on);
+    // The line that says records cannot be saved, and why, while that lasts.
+    void showSavingNotice();
 
 private:
     fw::GameEngine& _game;
@@ -35,6 +38,7 @@ private:
     LayoutComponentAccess& _mahjongModesComponent;
     LayoutComponentAccess& _mahjongLevelsComponent;
     WinnableDealsStore& _winnableDeals;
+    const fw::Storage& _storage;
 };
 
 }  // namespace mj

@@ -27,7 +27,8 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;
     m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, modes, levels,
-                                                                  _model.winnableDeals());
+                                                                  _model.winnableDeals(), _gamePlatform.storage());
+    levelChoice.setModesShownListener([&choose = *m.chooseModeController] { choose.showSavingNotice(); });
     m.noMoreMovesPopupController = std::make_unique<NoMoreMovesPopupController>(engine, sound, timer, board,
                                                                                 levelChoice, info, main, popups);
     m.noMoreTimePopupController =
