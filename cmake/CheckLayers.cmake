@@ -9,13 +9,13 @@
 # first folder that matches a file wins.
 
 # What the controllers may see of the views: the screens' controls by name,
-# the level buttons, the feedback interfaces, and the tile views that the
-# board controller makes and keeps.
+# the level buttons, the feedback interfaces, and the board view that the
+# board controller hands the board's changes to.
 set(VIEWS_CONTRACT
+  mahjong/view/board/MahjongBoardView.h
   mahjong/view/components/LayoutComponentAccess.h
   mahjong/view/components/GameScreenNames.h
   mahjong/view/components/LevelButtonAccess.h
-  mahjong/view/components/MahjongTile.h
   mahjong/view/feedback/BoardFeedback.h
   mahjong/view/feedback/ClockFeedback.h)
 list(TRANSFORM VIEWS_CONTRACT PREPEND "!")
@@ -31,8 +31,10 @@ set(RULES
   "framework/game/|framework/user/,framework/container/,mahjong/,app/,platform/sdl/,SDL"
   "framework/user/|framework/container/,mahjong/,app/,platform/sdl/,SDL"
   "framework/|mahjong/,app/,platform/sdl/,SDL"
-  # The board model knows no view and no controller beyond the rule helpers.
-  "mahjong/board/|mahjong/view/,mahjong/game/,mahjong/driver/,mahjong/controller/domain/,app/,platform/sdl/,SDL"
+  # The board's rules stand beneath the rest of the game: their own folder
+  # and the framework's small helpers only. No platform either: the clock
+  # and the random source are handed in.
+  "mahjong/board/|mahjong/,!mahjong/board/,framework/,!framework/util/,app/,platform/,SDL"
   # Views know nothing of the controllers or of the game that assembles them.
   "mahjong/view/|mahjong/controller/,mahjong/game/,mahjong/driver/,app/,platform/sdl/,SDL"
   # The builder assembles the controllers from the views it is given.

@@ -15,7 +15,7 @@
 
 #include "framework/sounds/SoundService.h"
 #include "mahjong/view/components/GameScreenNames.h"
-#include "mahjong/controller/helper/MahjongTileId.h"
+#include "mahjong/board/MahjongTileId.h"
 #include "mahjong/driver/ScriptLines.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/MahjongTile.h"
@@ -31,7 +31,7 @@ ScriptDriver::Answer ok() { return ScriptDriver::Answer{{"ok", true}}; }
 constexpr double ADVANCE_STEP_MS = 1000;
 
 std::string tileId(const MahjongTile& tile) {
-    return MahjongTileId(tile.state(), tile.layer(), tile.row(), tile.column()).text();
+    return tile.id().text();
 }
 
 // The class of an object without its namespace ("Scale9Image").

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "framework/util/ArrayUtility.h"
-#include "mahjong/controller/helper/MahjongLayoutDetail.h"
-#include "mahjong/controller/helper/MahjongPossibleMove.h"
-#include "mahjong/controller/helper/MahjongTileId.h"
-#include "mahjong/controller/helper/MahjongTileStore.h"
+#include "mahjong/board/MahjongLayoutDetail.h"
+#include "mahjong/board/MahjongPossibleMove.h"
+#include "mahjong/board/MahjongTileId.h"
+#include "mahjong/board/MahjongTileStore.h"
 
 namespace mj {
 
@@ -69,7 +69,7 @@ public:
     // otherwise `numberOfPairs` rounds of 1 ... `numberOfTiles`.
     std::vector<int> shuffleTiles(int totalNumberOfTiles, std::optional<int> numberOfTiles,
                                   std::optional<int> numberOfPairs,
-                                  const fw::ArrayUtility::UniformRandom& random = fw::ArrayUtility::defaultRandom()) const;
+                                  const fw::ArrayUtility::UniformRandom& random) const;
 
 private:
     void retestNeighbour(const MahjongLayoutDetail& grid, MahjongTileStore& tiles, MahjongEnabledTiles& enabledTiles,
