@@ -4,6 +4,7 @@
 
 #include "framework/core/Trace.h"
 #include "framework/storage/ValueJson.h"
+#include "platform/files/BrowserStorage.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/loop/AppLifecycle.h"
 
@@ -29,7 +30,7 @@ std::optional<std::string> DefaultLocalStorage::readOnlyReason() const {
 
 std::optional<std::string> DefaultLocalStorage::savingProblem() const {
     if (_file && _file->readOnly()) return _file->readOnly()->reason;
-    return _writeProblem ? _writeProblem : _keepingProblem;
+    return _writeProblem ? _writeProblem : platform::BrowserStorage::problem();
 }
 
 void DefaultLocalStorage::requireInit() const {

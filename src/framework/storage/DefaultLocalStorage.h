@@ -38,11 +38,8 @@ public:
     // Why what the player does is not being kept, in a few words for the
     // player ("the disk is full"): the store is never written, its last
     // write failed, or the page that holds the data folder cannot keep it
-    // (setKeepingProblem); none while saves succeed.
+    // (platform::BrowserStorage); none while saves succeed.
     std::optional<std::string> savingProblem() const override;
-    // What keeps the written files from lasting beyond the device's data
-    // folder (the browser's storage), or none once they last again.
-    void setKeepingProblem(std::optional<std::string> reason) { _keepingProblem = std::move(reason); }
 
 private:
     void requireInit() const;
@@ -52,7 +49,6 @@ private:
     std::unique_ptr<platform::JsonFileStore> _file;
     Map _values;
     std::optional<std::string> _writeProblem;
-    std::optional<std::string> _keepingProblem;
     platform::Subscription _onDeactivate;
 };
 

@@ -391,11 +391,6 @@ TEST(DefaultLocalStorage, TheSavingProblemLastsAsLongAsSavesFail) {
     std::filesystem::remove(dir);
     s.save("c", 3);
     EXPECT_FALSE(s.savingProblem().has_value());
-
-    s.setKeepingProblem("the browser keeps no storage for this page");
-    EXPECT_EQ(s.savingProblem(), "the browser keeps no storage for this page");
-    s.setKeepingProblem(std::nullopt);
-    EXPECT_FALSE(s.savingProblem().has_value());
 }
 
 TEST(DefaultLocalStorage, TheStoreTextIsCompactJsonCutShortOnlyPastItsBound) {
