@@ -91,17 +91,27 @@
       store.writer = true;
       return then();
     }
-    navigator.locks.request('mahjong-data', {ifAvailable: true}, function (lock) {
-      store.writer = !!lock;
-      if (!lock) store.problem = 'the game is open in another tab';
-      then();
-      // Held as long as the page lives.
-      return lock ? new Promise(function () {}) : null;
-    }).catch(function (error) {
+    // A page reloaded may still see its former self holding the lock for
+    // a moment: a few tries before another tab is taken to hold it.
+    var tries = 5;
+    (function ask() {
+      navigator.locks.request('mahjong-data', {ifAvailable: true}, function (lock) {
+        if (!lock && --tries > 0) {
+          setTimeout(ask, 100);
+          return null;
+        }
+        store.writer = !!lock;
+        if (!lock) store.problem = 'the game is open in another tab';
+        then();
+        // Held as long as the page lives.
+        return lock ? new Promise(function () {}) : null;
+      }).catch(fail);
+    })();
+    function fail(error) {
       store.problem = 'the browser keeps no storage for this page';
       console.warn('mahjong: no lock on the data folder: ' + error);
       then();
-    });
+    }
   }
 
   function hasIndexedDB() {
