@@ -114,6 +114,8 @@ const storedText = (page) => page.evaluate(() => FS.readFile('/mahjong-data/mahj
 async function toggle(page) {
   const on = (await driver(page, 'visible winnableDealsOnButton')).visible;
   await tap(page, on ? 'tap winnableDealsOnButton' : 'tap winnableDealsOffButton');
+  await until(page, on ? 'visible winnableDealsOffButton' : 'visible winnableDealsOnButton', (a) => a.visible,
+              'the winnable-deals switch to turn', 5000);
 }
 
 // The mode screen's notice, refreshed by a save.
@@ -154,6 +156,7 @@ async function storageCases(browser, first) {
   })();
   if (!/\d\d:\d\d/.test(best.text)) fail('the second tab does not read the records: ' + JSON.stringify(best));
   await tap(second, 'tap backToModesButton');
+  await until(second, 'state', (s) => s.screen === 'modeScreen', 'the mode screen of the second tab');
   const twoTabs = await noticeAfterASave(second);
   if (twoTabs !== "Records can't be saved: the game is open in another tab") fail('two tabs: ' + twoTabs);
   await new Promise((r) => setTimeout(r, 300));
@@ -180,12 +183,12 @@ async function storageCases(browser, first) {
     const put = IDBObjectStore.prototype.put;
     IDBObjectStore.prototype.put = function () {
       if (!window.mahjongQuotaFull) return put.apply(this, arguments);
-      const transaction = this.transaction;
-      setTimeout(() => { try { transaction.abort(); } catch (e) {} }, 0);
+      // As a full quota does: the transaction ends aborted, no request fails.
+      try { this.transaction.abort(); } catch (e) {}
       return {};
     };
   });
-  await tap(full, 'tap winnableDealsOnButton');
+  await toggle(full);
   await waitFor(full, () => Module.mahjongStore.problem === 'the browser refuses to store more',
                 'the player to be told that saving keeps failing');
   const quota = await noticeAfterASave(full);
