@@ -67,10 +67,12 @@ void DefaultLocalStorage::writeThrough() {
     // A failed write keeps every value in memory; the next save writes the
     // whole store again, so nothing is lost while the game goes on.
     auto failure = _file->write(mapToText(_values, platform::JsonFileStore::MAX_FILE_BYTES));
-    if (failure && !_file->readOnly()) {
+    // Said once per cause, not at every save while it lasts.
+    if (failure && !_file->readOnly() && failure->reason != _writeProblem) {
         trace("Storage: could not write store \"" + *_name + "\": " + failure->detail +
               "; values kept in memory, retried on the next save");
     }
+    if (!failure && _writeProblem) trace("Storage: store \"" + *_name + "\" written again");
     _writeProblem = failure ? std::optional(failure->reason) : std::nullopt;
 }
 

@@ -384,13 +384,18 @@ TEST(DefaultLocalStorage, TheSavingProblemLastsAsLongAsSavesFail) {
     EXPECT_FALSE(s.savingProblem().has_value());
     std::filesystem::remove_all(dir);
     std::ofstream(dir) << "not a folder";
+    CapturedLog log;
     s.save("b", 2);
     EXPECT_EQ(s.savingProblem(), "the data folder cannot be written");
     s.save("b", 3);
     EXPECT_EQ(s.savingProblem(), "the data folder cannot be written");
+    EXPECT_EQ(log.take().size(), 1u) << "said once for the cause";
     std::filesystem::remove(dir);
     s.save("c", 3);
     EXPECT_FALSE(s.savingProblem().has_value());
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("written again"), std::string::npos);
 }
 
 TEST(DefaultLocalStorage, TheStoreTextIsCompactJsonCutShortOnlyPastItsBound) {
