@@ -386,9 +386,12 @@ TEST(DefaultLocalStorage, TheSavingProblemLastsAsLongAsSavesFail) {
     std::ofstream(dir) << "not a folder";
     CapturedLog log;
     s.save("b", 2);
-    EXPECT_EQ(s.savingProblem(), "the data folder cannot be written");
+    // Which errno a file in the folder's place gives depends on the file system.
+    const auto reason = s.savingProblem();
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_TRUE(*reason == "the data folder cannot be written" || *reason == "the data folder is read-only") << *reason;
     s.save("b", 3);
-    EXPECT_EQ(s.savingProblem(), "the data folder cannot be written");
+    EXPECT_EQ(s.savingProblem(), reason);
     EXPECT_EQ(log.take().size(), 1u) << "said once for the cause";
     std::filesystem::remove(dir);
     s.save("c", 3);

@@ -44,7 +44,7 @@ TEST(SavingNotice, TheNoticeGoesOnceSavingWorksAgain) {
     std::filesystem::remove_all(dir);
     std::ofstream(dir) << "not a folder";
     game.playToTheEnd();
-    EXPECT_EQ(game.text("levelCompletedSavingNotice"), "Records can't be saved: the data folder cannot be written");
+    EXPECT_TRUE(game.text("levelCompletedSavingNotice").starts_with("Records can't be saved: the data folder"));
     game.run("tap levelCompletedBackToMenuButtons");
     game.run("tap backToModesButton");
     EXPECT_TRUE(game.visible("savingNotice"));
