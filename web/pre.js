@@ -6,36 +6,153 @@
 // when the page asks (Module.mahjongFetchLate).
 (function () {
   var DATA = '/mahjong-data';
-  var syncing = false;
-  var again = false;
-  var scheduled = false;
 
-  function sync() {
-    scheduled = false;
-    if (syncing) {
-      again = true;
+  // ---- The data folder in the browser's storage ----
+  // One tab writes: the one holding the lock "mahjong-data" (the others read
+  // the records and play without saving). A first read that fails, or no
+  // IndexedDB at all, means no write: nothing goes over records that could
+  // not be read. A sync that fails (an error, or a transaction aborted by a
+  // full quota) is retried, later each time; the player is told after a few.
+  // Module.mahjongStore.problem is what the game shows (platform/files/
+  // BrowserStorage.h); null while writes are kept.
+  var store = Module.mahjongStore = {problem: null, writer: false, syncs: 0, failures: 0};
+  var FAILURES_TOLD = 3;
+  var SYNC_TIMEOUT_MS = 20000;
+  var syncing = false;
+  var dirty = false;
+  var retry = null;
+
+  function canWrite() { return store.writer && !store.readFailed; }
+
+  // Every sync ends once: done, failed, aborted (which IDBFS does not
+  // report), or timed out.
+  var aborted = null;
+  function watchAborts() {
+    var getDB = IDBFS.getDB;
+    IDBFS.getDB = function (name, callback) {
+      getDB(name, function (error, db) {
+        if (db && !db.mahjongWatched) {
+          db.mahjongWatched = true;
+          var transaction = db.transaction;
+          db.transaction = function () {
+            var t = transaction.apply(db, arguments);
+            t.addEventListener('abort', function () {
+              if (aborted) aborted(t.error || new Error('the transaction was aborted'));
+            });
+            return t;
+          };
+        }
+        callback(error, db);
+      });
+    };
+  }
+
+  function sync(urgent) {
+    if (!canWrite()) return;
+    // A page going away starts its own sync even while one runs: the running
+    // one may not hold the last write.
+    if (syncing && !urgent) return;
+    if (retry) { clearTimeout(retry); retry = null; }
+    dirty = false;
+    syncing = true;
+    var ended = false;
+    function end(error) {
+      if (ended) return;
+      ended = true;
+      clearTimeout(timer);
+      syncing = false;
+      if (error) {
+        dirty = true;
+        store.failures++;
+        console.warn('mahjong: the data folder was not saved: ' + error);
+        if (store.failures >= FAILURES_TOLD) store.problem = 'the browser refuses to store more';
+        retry = setTimeout(function () { retry = null; sync(); }, Math.min(30000, 500 * Math.pow(2, store.failures)));
+        return;
+      }
+      store.syncs++;
+      store.failures = 0;
+      if (store.problem === 'the browser refuses to store more') store.problem = null;
+      if (dirty) sync();
+    }
+    var timer = setTimeout(function () { end(new Error('no answer from IndexedDB')); }, SYNC_TIMEOUT_MS);
+    aborted = end;
+    try {
+      FS.syncfs(false, end);
+    } catch (e) {
+      end(e);
+    }
+  }
+
+  // The page calls this when it goes to the background (urgent when it goes away).
+  Module.mahjongFlush = function (urgent) { if (dirty || urgent) sync(urgent); };
+
+  function takeTheLock(then) {
+    if (!navigator.locks || !navigator.locks.request) {
+      store.writer = true;
+      return then();
+    }
+    // A page reloaded may still see its former self holding the lock for
+    // a moment: a few tries before another tab is taken to hold it.
+    var tries = 5;
+    (function ask() {
+      navigator.locks.request('mahjong-data', {ifAvailable: true}, function (lock) {
+        if (!lock && --tries > 0) {
+          setTimeout(ask, 100);
+          return null;
+        }
+        store.writer = !!lock;
+        if (!lock) store.problem = 'the game is open in another tab';
+        then();
+        // Held as long as the page lives.
+        return lock ? new Promise(function () {}) : null;
+      }).catch(fail);
+    })();
+    function fail(error) {
+      store.problem = 'the browser keeps no storage for this page';
+      console.warn('mahjong: no lock on the data folder: ' + error);
+      then();
+    }
+  }
+
+  function hasIndexedDB() {
+    try {
+      return typeof indexedDB !== 'undefined' && !!indexedDB;
+    } catch (e) {
+      return false;  // a browser that forbids it throws on the mere look
+    }
+  }
+
+  function openDataFolder() {
+    FS.mkdir(DATA);
+    if (!hasIndexedDB()) {
+      store.problem = 'the browser keeps no storage for this page';
       return;
     }
-    syncing = true;
-    FS.syncfs(false, function (error) {
-      syncing = false;
-      if (error) console.warn('mahjong: the data folder was not saved: ' + error);
-      if (again) {
-        again = false;
+    FS.mount(IDBFS, {}, DATA);
+    watchAborts();
+    addRunDependency('mahjong-data');
+    takeTheLock(function () {
+      FS.syncfs(true, function (error) {
+        if (error) {
+          store.readFailed = true;
+          store.problem = 'the saved records could not be read';
+          console.warn('mahjong: the data folder was not read: ' + error);
+        }
+        removeRunDependency('mahjong-data');
+      });
+    });
+    // Every store write ends with the rename of its temporary file: the sync
+    // starts at once, so that a record is on its way before the next tap.
+    var rename = FS.rename;
+    FS.rename = function (from, to) {
+      rename(from, to);
+      if (String(to).indexOf(DATA + '/') === 0) {
+        dirty = true;
         sync();
       }
-    });
+    };
   }
-
-  // Several writes in one pass of the loop make one sync.
-  function scheduleSync() {
-    if (scheduled) return;
-    scheduled = true;
-    setTimeout(sync, 0);
-  }
-
-  // The page calls this when it goes to the background or away.
-  Module.mahjongFlush = sync;
+  // ---- end of the data folder ----
 
   // The files the program reads from /assets (an atlas, the start-up image,
   // the music): the page leaves out the atlas its screen does not take, and
@@ -175,13 +292,7 @@
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
-    FS.mkdir(DATA);
-    FS.mount(IDBFS, {}, DATA);
-    addRunDependency('mahjong-data');
-    FS.syncfs(true, function (error) {
-      if (error) console.warn('mahjong: the data folder was not read: ' + error);
-      removeRunDependency('mahjong-data');
-    });
+    openDataFolder();
     addRunDependency('mahjong-assets');
     Promise.all(assets).then(function (files) {
       FS.mkdir('/assets');
@@ -190,12 +301,6 @@
     }, function (error) {
       abort('the game could not load its files: ' + error.message);
     });
-    // Every store write ends with the rename of its temporary file.
-    var rename = FS.rename;
-    FS.rename = function (from, to) {
-      rename(from, to);
-      if (String(to).indexOf(DATA + '/') === 0) scheduleSync();
-    };
   });
 })();
 

@@ -209,6 +209,159 @@ async function interruptions(browser, url, page) {
   return page;
 }
 
+// ---- The store in the browser's storage: what keeps or loses records ----
+// Each case on a page of its own, after the main run has left a record and
+// settings in this profile's IndexedDB (and while its page still holds the
+// data folder's lock).
+
+async function openGame(context, before) {
+  const page = await context.newPage();
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+  if (before) await page.evaluateOnNewDocument(before);
+  await page.emulate({userAgent: USER_AGENT, viewport: PHONE});
+  await open(page, url);
+  await until(page, 'state', (s) => s.screen === 'modeScreen', 'the mode screen');
+  return page;
+}
+
+const storeOf = (page) => page.evaluate(() => ({...Module.mahjongStore}));
+const storedText = (page) => page.evaluate(() => FS.readFile('/mahjong-data/mahjong.json', {encoding: 'utf8'}));
+
+// The winnable-deals switch: a tap on the mode screen that saves.
+async function toggle(page) {
+  const on = (await driver(page, 'visible winnableDealsOnButton')).visible;
+  await tap(page, on ? 'tap winnableDealsOnButton' : 'tap winnableDealsOffButton');
+  await until(page, on ? 'visible winnableDealsOffButton' : 'visible winnableDealsOnButton', (a) => a.visible,
+              'the winnable-deals switch to turn', 5000);
+}
+
+// The mode screen's notice, refreshed by a save.
+async function noticeAfterASave(page) {
+  await toggle(page);
+  const shown = await driver(page, 'visible savingNotice');
+  return shown.visible ? (await driver(page, 'text savingNotice')).text : null;
+}
+
+async function waitFor(page, test, what, ms = 20000) {
+  const end = Date.now() + ms;
+  while (Date.now() < end) {
+    if (await page.evaluate(test)) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  fail('timed out waiting for ' + what);
+}
+
+// The setting as the store in IndexedDB holds it, read by a fresh page.
+async function storedWinnableDeals(browser) {
+  const page = await openGame(browser);
+  const text = await storedText(page);
+  await page.close();
+  return /"winnableDeals":true/.test(text);
+}
+
+async function storageCases(browser, first) {
+  // Two tabs: the second reads the records but writes nothing, and says so.
+  const second = await openGame(browser);
+  let store = await storeOf(second);
+  if (store.writer || store.problem !== 'the game is open in another tab') {
+    fail('a second tab took the data folder: ' + JSON.stringify(store));
+  }
+  const best = await (async () => {
+    await tap(second, 'tap normalModeButton');
+    await until(second, 'state', (s) => s.screen === 'levelScreen', 'the level screen of the second tab');
+    return driver(second, 'text levelButton1/bestTime');
+  })();
+  if (!/\d\d:\d\d/.test(best.text)) fail('the second tab does not read the records: ' + JSON.stringify(best));
+  await tap(second, 'tap backToModesButton');
+  await until(second, 'state', (s) => s.screen === 'modeScreen', 'the mode screen of the second tab');
+  const twoTabs = await noticeAfterASave(second);
+  if (twoTabs !== "Records can't be saved: the game is open in another tab") fail('two tabs: ' + twoTabs);
+  await new Promise((r) => setTimeout(r, 300));
+  if ((await storeOf(second)).syncs !== 0) fail('the second tab wrote the data folder');
+  await second.close();
+
+  // Closing the tab right after a write, and right after its sync began
+  // with more writes on the way: the last one reaches IndexedDB.
+  await first.close();
+  const before = await storedWinnableDeals(browser);
+  const writer = await openGame(browser);
+  await toggle(writer);
+  await writer.close();
+  if (await storedWinnableDeals(browser) === before) fail('a write just before the tab closed was lost');
+  const third = await openGame(browser);
+  for (let i = 0; i < 3; ++i) await toggle(third);
+  await third.close();
+  if (await storedWinnableDeals(browser) !== before) fail('the last of writes made during a sync was lost at the close');
+
+  // A quota full (the transaction aborted, no request failing): retried,
+  // told after a few tries, and written once the browser takes it again.
+  const full = await openGame(browser, () => {
+    window.mahjongQuotaFull = true;
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function () {
+      if (!window.mahjongQuotaFull) return put.apply(this, arguments);
+      // As a full quota does: the transaction ends aborted, no request fails.
+      try { this.transaction.abort(); } catch (e) {}
+      return {};
+    };
+  });
+  await toggle(full);
+  await waitFor(full, () => Module.mahjongStore.problem === 'the browser refuses to store more',
+                'the player to be told that saving keeps failing');
+  const quota = await noticeAfterASave(full);
+  if (quota !== "Records can't be saved: the browser refuses to store more") fail('quota: ' + quota);
+  await full.evaluate(() => { window.mahjongQuotaFull = false; });
+  await waitFor(full, () => Module.mahjongStore.problem === null && Module.mahjongStore.syncs > 0,
+                'the retried sync to succeed', 40000);
+  if (await noticeAfterASave(full) !== null) fail('the notice stayed after saving worked again');
+  await new Promise((r) => setTimeout(r, 500));
+  await full.close();
+
+  // A first read that fails: the page plays without saving, and nothing is
+  // written over the records it could not read.
+  const unread = await openGame(browser, () => {
+    const open = IDBFactory.prototype.open;
+    let first = true;
+    IDBFactory.prototype.open = function () {
+      if (first) { first = false; throw new Error('simulated read failure'); }
+      return open.apply(this, arguments);
+    };
+  });
+  store = await storeOf(unread);
+  if (!store.readFailed || store.problem !== 'the saved records could not be read') {
+    fail('a failed first read went unsaid: ' + JSON.stringify(store));
+  }
+  if (await noticeAfterASave(unread) !== "Records can't be saved: the saved records could not be read") {
+    fail('a failed first read shows no notice');
+  }
+  await new Promise((r) => setTimeout(r, 300));
+  await unread.close();
+  const after = await openGame(browser);
+  await tap(after, 'tap normalModeButton');
+  await until(after, 'state', (s) => s.screen === 'levelScreen', 'the level screen after a failed read');
+  const kept = await driver(after, 'text levelButton1/bestTime');
+  if (kept.text !== best.text) fail('a page that could not read the records wrote over them: ' + JSON.stringify(kept));
+  await after.close();
+
+  // No IndexedDB at all: the game starts, plays and says it does not save.
+  const context = await browser.createBrowserContext();
+  const none = await openGame(context, () => {
+    Object.defineProperty(window, 'indexedDB', {get() { return undefined; }, configurable: true});
+  });
+  if (!(await driver(none, 'visible savingNotice')).visible ||
+      (await driver(none, 'text savingNotice')).text !== "Records can't be saved: the browser keeps no storage for this page") {
+    fail('no IndexedDB: no notice');
+  }
+  await tap(none, 'tap normalModeButton');
+  await until(none, 'state', (s) => s.screen === 'levelScreen', 'the level screen without IndexedDB');
+  await context.close();
+  if (problems.length) fail('the page reported: ' + problems.join(' | '));
+  return 'two tabs, a close right after a write and during a sync, a full quota, a failed first read and no ' +
+         'IndexedDB all kept or told';
+}
+// ---- end of the store cases ----
+
 async function main() {
   fs.mkdirSync(shots, {recursive: true});
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
@@ -218,7 +371,7 @@ async function main() {
   const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
                                           headless: true, args, userDataDir: profile});
   try {
-    const page = await browser.newPage();
+    let page = await browser.newPage();
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
     page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
     page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`); });
@@ -393,14 +546,17 @@ async function main() {
       }
       await other.close();
     }
-    await interruptions(browser, url, page);
+    // The interruptions close the page and leave the reopened one, which
+    // holds the data folder now.
+    page = await interruptions(browser, url, page);
     if (problems.length) fail('the page reported: ' + problems.join(' | '));
+    const storage = await storageCases(browser, page);
     console.log(`browser test passed: progress bar ${bar.length} samples to ${load.received} bytes, sound ` +
                 `${soundBefore} -> ${soundAfter} at the first touch, ${mib(memory)} MiB on the board ` +
                 `(JavaScript ${mib(heap.totalSize)}, program ${mib(held.wasm)}), pair ` +
                 firstPair.join(' + ') + ' removed, level completed, record ' +
                 best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412 and in portrait; a level continued ' +
-                'after the page was closed, redrawn after a lost context, paused upright');
+                'after the page was closed, redrawn after a lost context, paused upright; ' + storage);
   } finally {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});

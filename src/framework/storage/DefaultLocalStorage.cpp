@@ -4,6 +4,7 @@
 
 #include "framework/core/Trace.h"
 #include "framework/storage/ValueJson.h"
+#include "platform/files/BrowserStorage.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/loop/AppLifecycle.h"
 
@@ -23,7 +24,13 @@ void DefaultLocalStorage::flush() {
 }
 
 std::optional<std::string> DefaultLocalStorage::readOnlyReason() const {
-    return _file ? _file->readOnlyReason() : std::nullopt;
+    if (!_file || !_file->readOnly()) return std::nullopt;
+    return _file->readOnly()->detail;
+}
+
+std::optional<std::string> DefaultLocalStorage::savingProblem() const {
+    if (_file && _file->readOnly()) return _file->readOnly()->reason;
+    return _writeProblem ? _writeProblem : platform::BrowserStorage::problem();
 }
 
 void DefaultLocalStorage::requireInit() const {
@@ -56,13 +63,17 @@ Value DefaultLocalStorage::read(std::string_view key) const {
 
 void DefaultLocalStorage::writeThrough() {
     // A store that is never written has said why once, when it was opened.
-    if (_file->readOnlyReason()) return;
+    if (_file->readOnly()) return;
     // A failed write keeps every value in memory; the next save writes the
     // whole store again, so nothing is lost while the game goes on.
-    if (auto error = _file->write(mapToJson(_values))) {
-        trace("Storage: could not write store \"" + *_name + "\": " + *error +
+    auto failure = _file->write(mapToText(_values, platform::JsonFileStore::MAX_FILE_BYTES));
+    // Said once per cause, not at every save while it lasts.
+    if (failure && !_file->readOnly() && failure->reason != _writeProblem) {
+        trace("Storage: could not write store \"" + *_name + "\": " + failure->detail +
               "; values kept in memory, retried on the next save");
     }
+    if (!failure && _writeProblem) trace("Storage: store \"" + *_name + "\" written again");
+    _writeProblem = failure ? std::optional(failure->reason) : std::nullopt;
 }
 
 }  // namespace fw

@@ -35,6 +35,11 @@ public:
     // Why this run's store is never written (another instance holds the
     // data folder, its file cannot be read), or none.
     std::optional<std::string> readOnlyReason() const;
+    // Why what the player does is not being kept, in a few words for the
+    // player ("the disk is full"): the store is never written, its last
+    // write failed, or the page that holds the data folder cannot keep it
+    // (platform::BrowserStorage); none while saves succeed.
+    std::optional<std::string> savingProblem() const override;
 
 private:
     void requireInit() const;
@@ -43,6 +48,7 @@ private:
     std::optional<std::string> _name;
     std::unique_ptr<platform::JsonFileStore> _file;
     Map _values;
+    std::optional<std::string> _writeProblem;
     platform::Subscription _onDeactivate;
 };
 

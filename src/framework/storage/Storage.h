@@ -1,6 +1,7 @@
 #pragma once
 // The named key-value store contract.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ public:
     // The stored value itself: a map read here and changed in place is
     // changed in the store.
     virtual Value read(std::string_view key) const = 0;
+    // Why saves are not being kept, in a few words the player can be told;
+    // none while they are.
+    virtual std::optional<std::string> savingProblem() const { return std::nullopt; }
 };
 
 }  // namespace fw

@@ -2,32 +2,67 @@
 
 #include <cmath>
 
+#include "platform/files/JsonText.h"
+
 namespace fw {
 
-nlohmann::json mapToJson(const Map& map) {
-    nlohmann::json out = nlohmann::json::object();
-    for (const auto& [k, v] : map) out[k] = valueToJson(v);
-    return out;
+namespace {
+
+// False once the text is past the bound: the rest is not worth writing.
+bool appendValue(std::string& out, const Value& v, std::size_t stopAfter);
+
+bool appendMap(std::string& out, const Map& map, std::size_t stopAfter) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : map) {
+        if (!first) out += ',';
+        first = false;
+        platform::JsonText::appendText(out, key);
+        out += ':';
+        if (!appendValue(out, value, stopAfter)) return false;
+    }
+    out += '}';
+    return out.size() <= stopAfter;
 }
 
-nlohmann::json valueToJson(const Value& v) {
-    if (v.isBool()) return v.asBool();
-    if (v.isNumber()) {
-        double d = v.asNumber();
-        if (!std::isfinite(d)) return nullptr;
-        if (d == std::trunc(d) && std::fabs(d) < 9e15) return static_cast<long long>(d);
-        return d;
+bool appendValue(std::string& out, const Value& v, std::size_t stopAfter) {
+    if (v.isBool()) {
+        out += v.asBool() ? "true" : "false";
+    } else if (v.isNumber()) {
+        platform::JsonText::appendNumber(out, v.asNumber());
+    } else if (v.isText()) {
+        platform::JsonText::appendText(out, v.asText());
+    } else if (v.isMap()) {
+        if (!v.asMap()) {
+            out += "{}";
+        } else if (!appendMap(out, *v.asMap(), stopAfter)) {
+            return false;
+        }
+    } else if (v.isList()) {
+        out += '[';
+        bool first = true;
+        if (v.asList()) {
+            for (const auto& item : *v.asList()) {
+                if (!first) out += ',';
+                first = false;
+                if (!appendValue(out, item, stopAfter)) return false;
+            }
+        }
+        out += ']';
+    } else if (v.isGameState()) {
+        out += "{}";
+    } else {
+        out += "null";
     }
-    if (v.isText()) return v.asText();
-    if (v.isMap()) return v.asMap() ? mapToJson(*v.asMap()) : nlohmann::json::object();
-    if (v.isList()) {
-        nlohmann::json out = nlohmann::json::array();
-        if (v.asList())
-            for (const auto& item : *v.asList()) out.push_back(valueToJson(item));
-        return out;
-    }
-    if (v.isGameState()) return nlohmann::json::object();
-    return nullptr;
+    return out.size() <= stopAfter;
+}
+
+}  // namespace
+
+std::string mapToText(const Map& map, std::size_t stopAfter) {
+    std::string out;
+    appendMap(out, map, stopAfter);
+    return out;
 }
 
 Value valueFromJson(const nlohmann::json& j) {

@@ -41,11 +41,10 @@ public:
 
     // Shows page pageIndex (from 1) of the current mode's levels.
     void getLevel(int pageIndex);
+    // Called each time backToModes shows the mode screen.
+    void setModesShownListener(std::function<void()> listener) { _modesShown = std::move(listener); }
     // From the game screen back to the page shown last, with its times refreshed.
     void backToLevels();
-
-    // Called whenever the level screen hands back to the mode screen.
-    void setModesShownListener(std::function<void()> listener) { _modesShown = std::move(listener); }
 
     // The page shown last; none before the first.
     const std::optional<LevelPageData>& levelPageData() const { return _levelPageData; }

@@ -1,5 +1,6 @@
 #include "mahjong/controller/ChooseModeController.h"
 
+#include "mahjong/controller/SavingNotice.h"
 #include "mahjong/model/domain/LevelPageData.h"
 #include "mahjong/model/domain/MahjongCommands.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
@@ -11,7 +12,8 @@ ChooseModeController::ChooseModeController(fw::GameEngine& game, ChooseLevelCont
                                            LayoutComponentAccess& mahjongModesComponent,
                                            LayoutComponentAccess& mahjongLevelsComponent,
                                            LayoutComponentAccess& mahjongMainComponent,
-                                           WinnableDealsStore& winnableDeals, MahjongSavedLevelStore& savedLevels)
+                                           WinnableDealsStore& winnableDeals, MahjongSavedLevelStore& savedLevels,
+                                           const fw::Storage& storage)
     : _game(game),
       _chooseLevelController(chooseLevelController),
       _mahjongGameController(mahjongGameController),
@@ -19,9 +21,13 @@ ChooseModeController::ChooseModeController(fw::GameEngine& game, ChooseLevelCont
       _mahjongLevelsComponent(mahjongLevelsComponent),
       _mahjongMainComponent(mahjongMainComponent),
       _winnableDeals(winnableDeals),
-      _savedLevels(savedLevels) {
+      _savedLevels(savedLevels),
+      _storage(storage) {
     registerListenerForGuessClick();
-    _chooseLevelController.setModesShownListener([this] { showContinue(); });
+    _chooseLevelController.setModesShownListener([this] {
+        showContinue();
+        showSavingNotice();
+    });
 }
 
 void ChooseModeController::registerListenerForGuessClick() {
@@ -46,6 +52,7 @@ void ChooseModeController::init() {
     _mahjongModesComponent.setVisible(WINNABLE_DEALS_ON_BUTTON, on);
     _mahjongModesComponent.setVisible(WINNABLE_DEALS_OFF_BUTTON, !on);
     showContinue();
+    showSavingNotice();
 }
 
 void ChooseModeController::showContinue() {
@@ -71,6 +78,12 @@ void ChooseModeController::continueLevel() {
     _mahjongModesComponent.setVisible(false);
     _mahjongMainComponent.setVisible(true);
     _mahjongGameController.resumeLevel(*saved);
+}
+
+void ChooseModeController::showSavingNotice() {
+    const auto problem = _storage.savingProblem();
+    _mahjongModesComponent.setVisible(SavingNotice::MODE_SCREEN, problem.has_value());
+    if (problem) _mahjongModesComponent.setText(SavingNotice::MODE_SCREEN, SavingNotice::text(*problem));
 }
 
 void ChooseModeController::setWinnableDeals(bool on) {

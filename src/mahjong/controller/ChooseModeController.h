@@ -9,9 +9,10 @@
 #include <string_view>
 
 #include "framework/engine/GameEngine.h"
-#include "mahjong/controller/store/MahjongSavedLevelStore.h"
+#include "framework/storage/Storage.h"
 #include "mahjong/controller/ChooseLevelController.h"
 #include "mahjong/controller/MahjongGameController.h"
+#include "mahjong/controller/store/MahjongSavedLevelStore.h"
 #include "mahjong/model/store/WinnableDealsStore.h"
 #include "mahjong/view/components/LayoutComponentAccess.h"
 
@@ -22,7 +23,8 @@ public:
     ChooseModeController(fw::GameEngine& game, ChooseLevelController& chooseLevelController,
                          MahjongGameController& mahjongGameController, LayoutComponentAccess& mahjongModesComponent,
                          LayoutComponentAccess& mahjongLevelsComponent, LayoutComponentAccess& mahjongMainComponent,
-                         WinnableDealsStore& winnableDeals, MahjongSavedLevelStore& savedLevels);
+                         WinnableDealsStore& winnableDeals, MahjongSavedLevelStore& savedLevels,
+                         const fw::Storage& storage);
 
     static constexpr const char* WINNABLE_DEALS_ON_BUTTON = "winnableDealsOnButton";
     static constexpr const char* WINNABLE_DEALS_OFF_BUTTON = "winnableDealsOffButton";
@@ -38,6 +40,8 @@ public:
     void setWinnableDeals(bool on);
     // Takes up the stored level; only hides the button when it has gone.
     void continueLevel();
+    // The line that says records cannot be saved, and why, while that lasts.
+    void showSavingNotice();
 
 private:
     void showContinue();
@@ -51,6 +55,7 @@ private:
     LayoutComponentAccess& _mahjongMainComponent;
     WinnableDealsStore& _winnableDeals;
     MahjongSavedLevelStore& _savedLevels;
+    const fw::Storage& _storage;
 };
 
 }  // namespace mj

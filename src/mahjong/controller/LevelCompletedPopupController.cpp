@@ -1,5 +1,6 @@
 #include "mahjong/controller/LevelCompletedPopupController.h"
 
+#include "mahjong/controller/SavingNotice.h"
 #include "mahjong/model/domain/MahjongCommands.h"
 
 namespace mj {
@@ -12,6 +13,7 @@ constexpr const char* TIME_TEXT = "levelCompletedTimeTextField";
 constexpr const char* BEST_TIME_TEXT = "levelCompletedBestTimeTextField";
 constexpr const char* NEW_RECORD = "levelCompletedNewRecord";
 constexpr const char* NOT_NEW_RECORD = "levelCompletedNotNewRecord";
+constexpr const char* SAVING_NOTICE = "levelCompletedSavingNotice";
 constexpr const char* NEXT_LEVEL_BUTTON = "levelCompletedNextLevelButtons";
 constexpr const char* STAR = "levelCompletedStar";
 constexpr const char* STAR_FULL = "game/popups/levelCompleted/starFull";
@@ -60,7 +62,11 @@ void LevelCompletedPopupController::open(LayoutComponentAccess& popups, const fw
     const bool isNewRecord = result.get(Key::IS_NEW_RECORD).truthy();
     if (!isNewRecord) popups.setText(BEST_TIME_TEXT, bestTimeText(result.get(Key::RECORD_TIME).toNumber()));
     popups.setVisible(NOT_NEW_RECORD, !isNewRecord);
-    popups.setVisible(NEW_RECORD, isNewRecord);
+    // A record the store could not keep is not announced as one.
+    const fw::Value problem = result.get(Key::SAVING_PROBLEM);
+    popups.setVisible(NEW_RECORD, isNewRecord && !problem.isText());
+    popups.setVisible(SAVING_NOTICE, problem.isText());
+    if (problem.isText()) popups.setText(SAVING_NOTICE, SavingNotice::text(problem.asText()));
 
     const int stars = static_cast<int>(result.get(Key::STARS).toNumber());
     for (int i = 1; i <= 3; ++i) popups.updateTexture(STAR + std::to_string(i), i <= stars ? STAR_FULL : STAR_EMPTY);

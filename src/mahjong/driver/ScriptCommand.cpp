@@ -135,9 +135,16 @@ std::optional<ScriptCommand> ScriptCommand::parse(std::string_view line) {
             auto y = args.size() == 2 ? number(args[1]) : std::nullopt;
             if (!x || !y) throw usage();
             // A window has a whole, positive size of reasonable pixels.
-            if (command.kind == Kind::Resize &&
-                (*x < 1 || *y < 1 || *x > 16384 || *y > 16384 || *x != std::trunc(*x) || *y != std::trunc(*y))) {
-                throw usage();
+            if (command.kind == Kind::Resize) {
+                if (*x < 1 || *y < 1 || *x > 16384 || *y > 16384 || *x != std::trunc(*x) || *y != std::trunc(*y)) {
+                    throw usage();
+                }
+                // A size a window may have, but whose frames (a screenshot
+                // holds one) would take gigabytes.
+                if (*x > MAX_WINDOW_SIDE || *y > MAX_WINDOW_SIDE) {
+                    throw std::invalid_argument("resize takes at most " + std::to_string(MAX_WINDOW_SIDE) +
+                                                " pixels a side");
+                }
             }
             command.x = *x;
             command.y = *y;

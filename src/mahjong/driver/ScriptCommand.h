@@ -21,6 +21,8 @@ struct ScriptCommand {
     // An hour of game time: more than any scenario waits, and what a loaded
     // machine still runs frame by frame in a few seconds.
     static constexpr std::int64_t MAX_ADVANCE_MS = 3600000;
+    // A window side: above any screen, and a frame of it is 256 MB.
+    static constexpr int MAX_WINDOW_SIDE = 8192;
 
     enum class Kind {
         Tap, TapTile, Touch, Advance, State, Text, Visible, Screenshot, Deactivate, Activate, Resize, Key, Close, Quit
@@ -34,8 +36,8 @@ struct ScriptCommand {
 
     // None for a blank line or a comment. Throws std::invalid_argument with
     // the message the driver answers ("Unknown command: jump",
-    // "Usage: advance MS", "advance takes at most 3600000 ms", "The line is
-    // not valid UTF-8").
+    // "Usage: advance MS", "advance takes at most 3600000 ms", "resize takes at most
+    // 8192 pixels a side", "The line is not valid UTF-8").
     static std::optional<ScriptCommand> parse(std::string_view line);
 };
 

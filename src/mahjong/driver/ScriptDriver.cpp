@@ -16,6 +16,7 @@
 #include "framework/sounds/SoundService.h"
 #include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/board/MahjongTileId.h"
+#include "mahjong/driver/ScriptLines.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/MahjongTile.h"
 #include "mahjong/view/input/ScreenControls.h"
@@ -91,12 +92,23 @@ ScriptDriver::ScriptDriver(ScriptHost& host, platform::Stage& stage, GameInitial
     : _host(host), _stage(stage), _game(game) {}
 
 void ScriptDriver::run(std::istream& in, std::ostream& out) {
+    ScriptLines lines(in);
     std::string line;
-    while (!_finished && !_host.stopRequested() && std::getline(in, line)) {
-        // Replacing what is not UTF-8 keeps one bad text from ending the run.
-        if (auto answer = execute(line)) {
-            out << answer->dump(-1, ' ', false, Answer::error_handler_t::replace) << '\n' << std::flush;
+    while (!_finished && !_host.stopRequested()) {
+        std::optional<Answer> answer;
+        const ScriptLines::Read read = lines.next(line);
+        if (read == ScriptLines::Read::End) break;
+        if (read == ScriptLines::Read::Skipped) continue;
+        if (read == ScriptLines::Read::TooLong) {
+            // Not echoed: the answer to a line stays a line.
+            answer = Answer{{"ok", false},
+                            {"error", "The line is longer than " + std::to_string(ScriptLines::MAX_LINE_BYTES) +
+                                          " bytes; it is skipped"}};
+        } else {
+            answer = execute(line);
         }
+        // Replacing what is not UTF-8 keeps one bad text from ending the run.
+        if (answer) out << answer->dump(-1, ' ', false, Answer::error_handler_t::replace) << '\n' << std::flush;
     }
 }
 

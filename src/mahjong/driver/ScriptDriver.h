@@ -19,13 +19,15 @@
 //                    (mode, level, clock text) or null
 //   text NAME        {"text":...} of a text field or a button's label
 //   visible NAME     {"visible":B}: it and every ancestor shown, on the stage
-//   screenshot FILE  the current frame as PNG
+//   screenshot FILE  the current frame as PNG, to a regular file or a new one
 //   deactivate, activate   the application's lifecycle notifications
 //   close            the window's close button: the runtime's quit event,
 //                    after which the script ends
 //   quit             ends the script (so does its end)
 //
-// The store is written as the game writes it; nothing is flushed at the end.
+// A line longer than 64 KB is answered with one error, not echoed, and
+// skipped. The store is written as the game writes it; nothing is flushed at
+// the end.
 
 #include <iosfwd>
 #include <string>

@@ -136,10 +136,12 @@ fw::Value Mahjong::applyRecord(const std::string& mode, double levelIndex, doubl
         _rewardsStore.save(mode, records);
     }
     const double best = isNewRecord ? time : stored;
-    return fw::Value::map({{Key::IS_NEW_RECORD, isNewRecord},
-                           {Key::CURRENT_TIME, time},
-                           {Key::RECORD_TIME, best},
-                           {Key::STARS, MahjongStars::forTime(mode, best)}});
+    fw::Value result = fw::Value::map({{Key::IS_NEW_RECORD, isNewRecord},
+                                       {Key::CURRENT_TIME, time},
+                                       {Key::RECORD_TIME, best},
+                                       {Key::STARS, MahjongStars::forTime(mode, best)}});
+    if (auto problem = _storage.savingProblem()) result.asMap()->emplace(Key::SAVING_PROBLEM, *problem);
+    return result;
 }
 
 fw::CommandResult Mahjong::levelFailed(const fw::GameCommand& command, const std::string& mode) {

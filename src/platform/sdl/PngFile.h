@@ -8,7 +8,8 @@
 namespace platform {
 
 // Throws std::invalid_argument for an empty or malformed image,
-// std::runtime_error when the file cannot be written.
+// std::runtime_error when the file cannot be written (a FIFO, a device or
+// a folder under the name: it never blocks).
 void writePngFile(const Image& image, const std::filesystem::path& path);
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "framework/core/SingletonTesting.h"
 #include "framework/engine/state/GameState.h"
 #include "framework/storage/DefaultLocalStorage.h"
+#include "framework/storage/ValueJson.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/log/Log.h"
 #include "platform/loop/AppLifecycle.h"
@@ -356,4 +357,57 @@ TEST(DefaultLocalStorage, FlushWritesMapsChangedInPlaceAndLeavingTheForegroundFl
     (*s.read("stats").asMap())["games"] = 4;
     s.flush();
     EXPECT_EQ(restart().read("stats").get("games"), fw::Value(4));
+}
+
+// Numbers written longer than they were read made a store the loader had
+// taken one it then refused: what is written is read back, records and all.
+TEST(DefaultLocalStorage, AStoreAtTheReadersBoundIsWrittenBackAndReadAgain) {
+    std::string text = R"({"k":[8e15)";
+    while (text.size() + 100 < platform::JsonFileStore::MAX_FILE_BYTES) text += ",8e15";
+    text += "]}";
+    std::ofstream(storeFile()) << text;
+    auto& s = openStore();
+    const std::size_t count = s.read("k").asList()->size();
+    s.save("record", 95);
+    EXPECT_LE(contentOf(storeFile()).size(), text.size() + 20);
+    auto& again = restart();
+    EXPECT_EQ(again.read("record"), fw::Value(95));
+    ASSERT_TRUE(again.read("k").isList());
+    EXPECT_EQ(again.read("k").asList()->size(), count);
+}
+
+// What the player is told: why saves are not kept now, cleared once they are.
+TEST(DefaultLocalStorage, TheSavingProblemLastsAsLongAsSavesFail) {
+    auto dir = platform::DataDirectory::path();
+    auto& s = openStore();
+    s.save("a", 1);
+    EXPECT_FALSE(s.savingProblem().has_value());
+    std::filesystem::remove_all(dir);
+    std::ofstream(dir) << "not a folder";
+    CapturedLog log;
+    s.save("b", 2);
+    // Which errno a file in the folder's place gives depends on the file system.
+    const auto reason = s.savingProblem();
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_TRUE(*reason == "the data folder cannot be written" || *reason == "the data folder is read-only") << *reason;
+    s.save("b", 3);
+    EXPECT_EQ(s.savingProblem(), reason);
+    EXPECT_EQ(log.take().size(), 1u) << "said once for the cause";
+    std::filesystem::remove(dir);
+    s.save("c", 3);
+    EXPECT_FALSE(s.savingProblem().has_value());
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("written again"), std::string::npos);
+}
+
+TEST(DefaultLocalStorage, TheStoreTextIsCompactJsonCutShortOnlyPastItsBound) {
+    fw::Map map{{"b", fw::Value::list({1, "x", true, fw::Value()})},
+                {"a", fw::Value::map({{"c", 2.5}, {"d", fw::Value::map()}})},
+                {"s", fw::Value(std::make_shared<fw::GameState>())}};
+    const std::string text = R"({"a":{"c":2.5,"d":{}},"b":[1,"x",true,null],"s":{}})";
+    EXPECT_EQ(fw::mapToText(map, 1000), text);
+    EXPECT_EQ(fw::mapToText(map, text.size()), text);
+    EXPECT_GT(fw::mapToText(map, 10).size(), 10u);
+    EXPECT_LT(fw::mapToText(map, 10).size(), text.size());
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -357,6 +361,29 @@ TEST_F(HeadlessTest, NotificationsPostedFromAnotherThreadRunOnTheLoop) {
 
 TEST_F(HeadlessTest, AScreenshotThatCannotBeWrittenFails) {
     EXPECT_THROW(runtime.screenshot("/nonexistent-folder/shot.png"), std::runtime_error);
+}
+
+// Neither a FIFO nobody reads (which would block the open) nor one somebody
+// reads (which would block the write) nor a folder; a regular file is
+// replaced whole.
+TEST_F(HeadlessTest, AScreenshotGoesOnlyToARegularFileAndNeverBlocks) {
+    runtime.setScene(&scene);
+    runtime.advance(100);
+    const auto dir = std::filesystem::temp_directory_path() / ("shots-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto fifo = dir / "fifo.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_THROW(runtime.screenshot(fifo), std::runtime_error);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_THROW(runtime.screenshot(fifo), std::runtime_error);
+    ::close(reader);
+    EXPECT_THROW(runtime.screenshot(dir), std::runtime_error);
+    const auto file = dir / "shot.png";
+    std::ofstream(file) << std::string(10'000'000, 'x');
+    runtime.screenshot(file);
+    EXPECT_LT(std::filesystem::file_size(file), 10'000'000u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(HeadlessTest, InstallsItsVirtualClockAndDummyAudio) {

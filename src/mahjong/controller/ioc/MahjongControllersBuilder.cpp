@@ -37,7 +37,8 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;
     m.chooseModeController = std::make_unique<ChooseModeController>(engine, levelChoice, board, modes, levels, main,
-                                                                  _model.winnableDeals(), *m.savedLevelStore);
+                                                                  _model.winnableDeals(), *m.savedLevelStore,
+                                                                  _gamePlatform.storage());
     const MahjongPopupParts parts{sound, timer, board, levelChoice, info, main, popups};
     m.noMoreMovesPopupController = std::make_unique<NoMoreMovesPopupController>(parts);
     m.noMoreTimePopupController =

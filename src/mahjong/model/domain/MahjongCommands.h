@@ -30,6 +30,8 @@ public:
         static constexpr const char* IS_NEW_RECORD = "isNewRecord";
         static constexpr const char* STARS = "stars";
         static constexpr const char* PREVIOUS_RECORD_TIME = "previousRecordTime";
+        // Why the new record could not be kept; only when it could not.
+        static constexpr const char* SAVING_PROBLEM = "savingProblem";
     };
 };
 
