@@ -1,3 +1,0 @@
-#pragma once
-#include "framework/user/model/PlayerService.h"
-#include "framework/core/Value.h"

@@ -1,3 +1,0 @@
-#pragma once
-#include "mahjong/view/components/MahjongTile.h"
-#include "mahjong/controller/helper/MahjongBoardHelper.h"

@@ -1,2 +1,0 @@
-#include "mahjong/game/GameInitializer.h"
-#include "mahjong/view/components/MahjongTile.h"

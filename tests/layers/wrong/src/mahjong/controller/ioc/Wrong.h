@@ -1,3 +1,0 @@
-#pragma once
-#include "mahjong/view/ioc/MahjongViews.h"
-#include "mahjong/game/ioc/MahjongGameBuilder.h"
