@@ -5,15 +5,16 @@
 //   build/bin/bench_board --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "mahjong/board/MahjongBoard.h"
+#include "mahjong/board/MahjongRedeal.h"
 #include "mahjong/board/MahjongWinnableDealPolicy.h"
-#include "mahjong/controller/helper/MahjongRedeal.h"
-#include "mahjong/model/MahjongLevels.h"
 
 namespace {
 
@@ -51,15 +52,15 @@ std::string layoutText(int layers, int rows, int columns, std::initializer_list<
 
 // Five layers over a 16 x 24 cell grid, each shifted by half a tile against
 // the one beneath: 96 + 70 + 48 + 30 + 12 = 256 tiles.
-mj::MahjongLevel level256() {
-    return mj::MahjongLevel(layoutText(5, 16, 24, {{0, 0, 0, 8, 12}, {1, 1, 1, 7, 10}, {2, 2, 4, 6, 8},
+mj::MahjongDealSpec level256() {
+    return mj::MahjongDealSpec(layoutText(5, 16, 24, {{0, 0, 0, 8, 12}, {1, 1, 1, 7, 10}, {2, 2, 4, 6, 8},
                                                    {3, 3, 7, 5, 6}, {4, 5, 10, 3, 4}}),
                             256);
 }
 
 // Two rows of 128 tiles side by side: only the four ends are free, so most
 // deals show no move and a level start re-deals many times.
-mj::MahjongLevel fourFree256() { return mj::MahjongLevel(layoutText(1, 4, 256, {{0, 0, 0, 2, 128}}), 256); }
+mj::MahjongDealSpec fourFree256() { return mj::MahjongDealSpec(layoutText(1, 4, 256, {{0, 0, 0, 2, 128}}), 256); }
 
 // A seeded source that counts its draws: every deal draws once per tile.
 struct CountingRandom {
@@ -73,19 +74,19 @@ struct CountingRandom {
     }
 };
 
-mj::MahjongBoard started(const mj::MahjongLevel& level) {
+mj::MahjongBoard started(const mj::MahjongDealSpec& level) {
     mj::MahjongBoard board;
     board.start(level, CountingRandom().source());
     return board;
 }
 
 void BM_BuildBoard(benchmark::State& state) {
-    const mj::MahjongLevel level = level256();
+    const mj::MahjongDealSpec level = level256();
     const auto random = CountingRandom().source();
     const mj::MahjongBoardHelper helper;
     mj::MahjongBoard board;
     for (auto _ : state) {
-        board.build(MahjongLayoutDetail::parse(level.levelDetail),
+        board.build(MahjongLayoutDetail::parse(level.layout),
                     helper.shuffleTiles(256, std::nullopt, std::nullopt, random));
         benchmark::DoNotOptimize(board.enabledTiles().data());
     }
@@ -94,7 +95,7 @@ BENCHMARK(BM_BuildBoard)->Unit(benchmark::kMicrosecond);
 
 // The level start of the model: parse, deal, place, re-deal until a move.
 // The counter says how many deals a start took on average.
-void BM_StartLevel(benchmark::State& state, const mj::MahjongLevel& level) {
+void BM_StartLevel(benchmark::State& state, const mj::MahjongDealSpec& level) {
     CountingRandom random;
     const auto source = random.source();
     mj::MahjongBoard board;
@@ -175,43 +176,42 @@ BENCHMARK(BM_Redeal)->Unit(benchmark::kMicrosecond);
 // run took on average and how many of the boards that stood the solver
 // proves clearable within the policy's position limit.
 
-std::vector<mj::MahjongLevel> catalogueLayouts(int tiles) {
-    std::vector<mj::MahjongLevel> out;
-    for (const mj::MahjongLevel& level : mj::MahjongLevels::catalogue()) {
-        if (level.totalNumberOfTiles == tiles) out.push_back(level);
+// The catalogue as assets/levels holds it (tools/levels/README.md): a
+// layout a line, and beside it "<total> <faces> <copies>" or "<total> pairs".
+std::vector<mj::MahjongDealSpec> catalogueLayouts(int tiles) {
+    std::ifstream layouts(MAHJONG_SOURCE_DIR "/assets/levels/layouts.txt");
+    std::ifstream deals(MAHJONG_SOURCE_DIR "/assets/levels/deals.txt");
+    if (!layouts || !deals) throw std::runtime_error("bench_board: no level catalogue under " MAHJONG_SOURCE_DIR);
+    std::vector<mj::MahjongDealSpec> out;
+    std::string layout, deal;
+    while (std::getline(layouts, layout) && std::getline(deals, deal)) {
+        std::istringstream in(deal);
+        int total = 0, copies = 0;
+        std::string faces;
+        in >> total >> faces;
+        if (total != tiles) continue;
+        if (faces == "pairs") {
+            out.emplace_back(layout, total);
+        } else {
+            in >> copies;
+            out.emplace_back(layout, total, std::stoi(faces), copies);
+        }
     }
     return out;
 }
 
 // 96 + 36 + 12 tiles, 36 faces four times each.
-std::vector<mj::MahjongLevel> flat144() {
-    return {mj::MahjongLevel(layoutText(3, 16, 24, {{0, 0, 0, 8, 12}, {1, 2, 6, 6, 6}, {2, 4, 9, 4, 3}}), 144, 36, 4)};
+std::vector<mj::MahjongDealSpec> flat144() {
+    return {mj::MahjongDealSpec(layoutText(3, 16, 24, {{0, 0, 0, 8, 12}, {1, 2, 6, 6, 6}, {2, 4, 9, 4, 3}}), 144, 36, 4)};
 }
 
 // 160 + 72 + 24 tiles, 32 faces eight times each.
-std::vector<mj::MahjongLevel> flat256() {
-    return {mj::MahjongLevel(layoutText(3, 16, 40, {{0, 0, 0, 8, 20}, {1, 2, 8, 6, 12}, {2, 4, 14, 4, 6}}), 256, 32, 8)};
+std::vector<mj::MahjongDealSpec> flat256() {
+    return {mj::MahjongDealSpec(layoutText(3, 16, 40, {{0, 0, 0, 8, 20}, {1, 2, 8, 6, 12}, {2, 4, 14, 4, 6}}), 256, 32, 8)};
 }
 
-class MemoryStorage : public fw::Storage {
-public:
-    void init(const std::string&) override {}
-    void reset() override { _values.clear(); }
-    bool hasProperty(std::string_view key) const override { return _values.contains(std::string(key)); }
-    void save(const std::string& key, fw::Value value) override { _values[key] = std::move(value); }
-    fw::Value read(std::string_view key) const override {
-        const auto it = _values.find(std::string(key));
-        return it == _values.end() ? fw::Value() : it->second;
-    }
-
-private:
-    std::map<std::string, fw::Value, std::less<>> _values;
-};
-
 struct WinnableDeals {
-    std::vector<mj::MahjongLevel> levels;
-    MemoryStorage storage;
-    mj::WinnableDealsStore setting{storage};
+    std::vector<mj::MahjongDealSpec> levels;
     mj::MahjongBoard board;
     CountingRandom random;
     fw::ArrayUtility::UniformRandom source = random.source();
@@ -219,9 +219,8 @@ struct WinnableDeals {
     long proven = 0;
     long drawsOutsideTheRuns = 0;
 
-    WinnableDeals(std::vector<mj::MahjongLevel> layouts, bool on) : levels(std::move(layouts)) {
-        setting.save(on);
-        board.setDealPolicy(std::make_unique<mj::MahjongWinnableDealPolicy>(setting));
+    WinnableDeals(std::vector<mj::MahjongDealSpec> layouts, bool on) : levels(std::move(layouts)) {
+        board.setDealPolicy(std::make_unique<mj::MahjongWinnableDealPolicy>([on] { return on; }));
     }
     mj::MahjongBoardChange start() {
         board.newLevel();
@@ -244,7 +243,7 @@ struct WinnableDeals {
 
 constexpr benchmark::TimeUnit MS = benchmark::kMillisecond;
 
-void BM_WinnableLevelStart(benchmark::State& state, const std::vector<mj::MahjongLevel>& levels) {
+void BM_WinnableLevelStart(benchmark::State& state, const std::vector<mj::MahjongDealSpec>& levels) {
     WinnableDeals w(levels, state.range(0) != 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(w.start());
@@ -253,7 +252,7 @@ void BM_WinnableLevelStart(benchmark::State& state, const std::vector<mj::Mahjon
     w.report(state);
 }
 
-void BM_WinnableRedeal(benchmark::State& state, const std::vector<mj::MahjongLevel>& levels) {
+void BM_WinnableRedeal(benchmark::State& state, const std::vector<mj::MahjongDealSpec>& levels) {
     WinnableDeals w(levels, state.range(0) != 0);
     for (auto _ : state) {
         state.PauseTiming();

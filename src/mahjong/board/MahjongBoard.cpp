@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "mahjong/controller/helper/MahjongRedeal.h"
+#include "mahjong/board/MahjongRedeal.h"
 
 namespace mj {
 
@@ -23,9 +23,9 @@ void MahjongBoard::newLevel() {
     _levelCompletedWithoutUndo = true;
 }
 
-MahjongBoardChange MahjongBoard::start(const MahjongLevel& level, const UniformRandom& random) {
-    build(MahjongLayoutDetail::parse(level.levelDetail),
-          _helper.shuffleTiles(level.totalNumberOfTiles, level.numberOfTiles, level.numberOfPairs, random));
+MahjongBoardChange MahjongBoard::start(const MahjongDealSpec& deal, const UniformRandom& random) {
+    build(MahjongLayoutDetail::parse(deal.layout),
+          _helper.shuffleTiles(deal.totalNumberOfTiles, deal.numberOfTiles, deal.numberOfPairs, random));
     int rejections = 0;
     if (!dealStands(rejections)) {
         redealOnce(random);

@@ -17,11 +17,11 @@
 
 #include "framework/util/ArrayUtility.h"
 #include "mahjong/board/MahjongBoardChange.h"
+#include "mahjong/board/MahjongBoardHelper.h"
 #include "mahjong/board/MahjongBoardTiles.h"
 #include "mahjong/board/MahjongDealPolicy.h"
-#include "mahjong/controller/helper/MahjongBoardHelper.h"
-#include "mahjong/controller/helper/MahjongLayoutDetail.h"
-#include "mahjong/model/domain/MahjongLevel.h"
+#include "mahjong/board/MahjongDealSpec.h"
+#include "mahjong/board/MahjongLayoutDetail.h"
 
 namespace mj {
 
@@ -51,10 +51,10 @@ public:
     // A new level: empty history, no hint, both statistics flags set. The
     // board itself is left as it is.
     void newLevel();
-    // Parses the level's layout, deals its faces and re-deals until a deal
+    // Parses the deal's layout, deals its faces and re-deals until a deal
     // stands (a move, and the deal policy's consent). The outcome is GO_ON
     // unless no deal with a move was found.
-    MahjongBoardChange start(const MahjongLevel& level, const UniformRandom& random = fw::ArrayUtility::defaultRandom());
+    MahjongBoardChange start(const MahjongDealSpec& deal, const UniformRandom& random = fw::ArrayUtility::defaultRandom());
     // Places faces[0], faces[1], ... on the layout's anchors in scan order;
     // tiles start enabled when free. No re-deal. Fails with std::logic_error
     // when the layout has more tiles than faces.

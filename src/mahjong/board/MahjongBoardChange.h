@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mahjong/board/MahjongBoardOutcome.h"
-#include "mahjong/controller/helper/MahjongTileId.h"
+#include "mahjong/board/MahjongTileId.h"
 
 namespace mj {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "mahjong/board/MahjongTileRecord.h"
-#include "mahjong/controller/helper/MahjongTileStore.h"
+#include "mahjong/board/MahjongTileStore.h"
 
 namespace mj {
 

@@ -2,7 +2,7 @@
 // One tile on the board as the rules see it: its id (face and anchor) and
 // whether it is enabled, that is free and able to take a tap.
 
-#include "mahjong/controller/helper/MahjongTileId.h"
+#include "mahjong/board/MahjongTileId.h"
 
 namespace mj {
 

@@ -6,7 +6,7 @@
 namespace mj {
 
 bool MahjongWinnableDealPolicy::accepts(const MahjongBoard& board) {
-    if (!_setting.isOn()) return true;
+    if (!_isOn()) return true;
     // The board stops asking after MAX_REJECTIONS refusals, so a count at the
     // limit means that this deal starts a new run.
     if (_rejections >= MAX_REJECTIONS) _rejections = 0;

@@ -13,10 +13,11 @@
 // script deals the same boards.
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "mahjong/board/MahjongDealPolicy.h"
-#include "mahjong/controller/helper/MahjongSolver.h"
-#include "mahjong/model/store/WinnableDealsStore.h"
+#include "mahjong/board/MahjongSolver.h"
 
 namespace mj {
 
@@ -29,14 +30,17 @@ public:
     // trying a fresh deal (bench_board, BM_WinnableLevelStart).
     static constexpr long POSITION_LIMIT = 150;
 
-    // The setting is read at every deal, so a switch counts from the next one.
-    explicit MahjongWinnableDealPolicy(const WinnableDealsStore& setting) : _setting(setting) {}
+    // Whether the setting is on; asked at every deal, so a switch counts
+    // from the next one.
+    using Setting = std::function<bool()>;
+
+    explicit MahjongWinnableDealPolicy(Setting isOn) : _isOn(std::move(isOn)) {}
 
     bool accepts(const MahjongBoard& board) override;
     int maxRejections() const override { return MAX_REJECTIONS; }
 
 private:
-    const WinnableDealsStore& _setting;
+    Setting _isOn;
     MahjongSolver _solver;
     // Refusals in the current run of deals, and when its first deal was asked about.
     int _rejections = 0;

@@ -11,6 +11,7 @@
 #include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/model/domain/MahjongCommands.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
+#include "mahjong/model/domain/MahjongLevel.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "platform/display/Event.h"
 
@@ -85,7 +86,9 @@ void MahjongGameController::startLevel(int levelIndex) {
         if (boardContainer().numChildren() > 0) resetComponent();
         _mahjongMainComponent.setText(GameScreenNames::GAME_SCREEN_TITLE, "Level " + std::to_string(levelIndex + 1));
         // The board deals until a deal stands; the views are made once, for that deal.
-        const MahjongBoardChange change = _board.start(level.as<MahjongLevel>());
+        const auto& deal = level.as<MahjongLevel>();
+        const MahjongBoardChange change = _board.start(
+            {deal.levelDetail, deal.totalNumberOfTiles, deal.numberOfTiles, deal.numberOfPairs});
         createViews(answer.get(Key::MODE).toText());
         finalizeMahjongContainer(boardContainer());
         _mahjongGameTimerController.initialize();

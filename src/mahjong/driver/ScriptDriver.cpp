@@ -15,7 +15,7 @@
 
 #include "framework/sounds/SoundService.h"
 #include "mahjong/view/components/GameScreenNames.h"
-#include "mahjong/controller/helper/MahjongTileId.h"
+#include "mahjong/board/MahjongTileId.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/MahjongTile.h"
 #include "mahjong/view/input/ScreenControls.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mahjong/board/DrawnBoard.h"
-#include "mahjong/controller/helper/MahjongBoardHelper.h"
+#include "mahjong/board/MahjongBoardHelper.h"
 #include "support/FailsWith.h"
 
 using mj::MahjongBoardHelper;

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "mahjong/board/DrawnBoard.h"
-#include "mahjong/controller/helper/MahjongRedeal.h"
+#include "mahjong/board/MahjongRedeal.h"
 
 namespace {
 

@@ -154,7 +154,7 @@ TEST(MahjongBoard, AUserRedealCostsItsPenaltyAndTheFlag) {
 
 TEST(MahjongBoard, StartDealsUntilAMoveShows) {
     // Only the two ends of a row of ten are free: most deals show no move.
-    const mj::MahjongLevel level("A,B,A,B,A,B,A,B,A,B,A,B,A,B,A,B,A,B,A,B;C,D,C,D,C,D,C,D,C,D,C,D,C,D,C,D,C,D,C,D", 10);
+    const mj::MahjongDealSpec level("A,B,A,B,A,B,A,B,A,B,A,B,A,B,A,B,A,B,A,B;C,D,C,D,C,D,C,D,C,D,C,D,C,D,C,D,C,D,C,D", 10);
     for (unsigned seed = 0; seed < 20; ++seed) {
         mj::MahjongBoard board;
         const auto change = board.start(level, seeded(seed));
@@ -166,7 +166,7 @@ TEST(MahjongBoard, StartDealsUntilAMoveShows) {
 }
 
 TEST(MahjongBoard, TheDealPolicyIsAskedAtTheStartAndOnEveryRedealWithinItsBound) {
-    const mj::MahjongLevel level("A,B,A,B,A,B,A,B;C,D,C,D,C,D,C,D", 4);
+    const mj::MahjongDealSpec level("A,B,A,B,A,B,A,B;C,D,C,D,C,D,C,D", 4);
     struct Case {
         int refusals, maxRejections, asked;
     };

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "mahjong/board/DrawnBoard.h"
-#include "mahjong/controller/helper/MahjongBoardHelper.h"
-#include "mahjong/controller/helper/MahjongRedeal.h"
+#include "mahjong/board/MahjongBoardHelper.h"
+#include "mahjong/board/MahjongRedeal.h"
 
 using mj::MahjongBoardHelper;
 using mj::MahjongLayoutDetail;

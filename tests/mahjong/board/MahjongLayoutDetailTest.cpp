@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "mahjong/board/DrawnBoard.h"
-#include "mahjong/controller/helper/MahjongLayoutDetail.h"
-#include "mahjong/controller/helper/MahjongTileId.h"
+#include "mahjong/board/MahjongLayoutDetail.h"
+#include "mahjong/board/MahjongTileId.h"
 
 using mj::MahjongLayoutDetail;
 using mj::MahjongTileId;

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "mahjong/board/DrawnBoard.h"
-#include "mahjong/controller/helper/MahjongSolver.h"
-#include "mahjong/controller/helper/MahjongTileGraph.h"
+#include "mahjong/board/MahjongSolver.h"
+#include "mahjong/board/MahjongTileGraph.h"
 #include "support/LevelFiles.h"
 
 using mj::MahjongLayoutDetail;

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "mahjong/board/DrawnBoard.h"
-#include "mahjong/controller/helper/MahjongTileGraph.h"
+#include "mahjong/board/MahjongTileGraph.h"
 #include "support/LevelFiles.h"
 
 using mj::MahjongLayoutDetail;

@@ -6,26 +6,27 @@
 
 #include "framework/storage/DefaultLocalStorage.h"
 #include "mahjong/board/MahjongBoard.h"
+#include "mahjong/board/MahjongSolver.h"
 #include "mahjong/board/MahjongWinnableDealPolicy.h"
-#include "mahjong/controller/helper/MahjongSolver.h"
+#include "mahjong/model/store/WinnableDealsStore.h"
 #include "platform/time/TimeSources.h"
 #include "platform/time/VirtualClock.h"
 
 namespace {
 
 using mj::MahjongBoard;
-using mj::MahjongLevel;
+using mj::MahjongDealSpec;
 using mj::MahjongSolverOutcome;
 using mj::MahjongWinnableDealPolicy;
 
 // Two faces, twice each, on four tiles.
 // A pair stacked at the left and two single tiles: every deal shows a move,
 // and a third of the deals stack two equal faces, which leaves them last.
-const MahjongLevel SOMETIMES_CLEARABLE(
+const MahjongDealSpec SOMETIMES_CLEARABLE(
     "A,B,E,E,A,B,E,E,A,B;C,D,E,E,C,D,E,E,C,D|A,B,E,E,E,E,E,E,E,E;C,D,E,E,E,E,E,E,E,E", 4, 2, 2);
 // Three tiles stacked and one single: a move needs the top and the single to
 // match, and then the two equal faces lie one on the other.
-const MahjongLevel NEVER_CLEARABLE("A,B,E,E,A,B;C,D,E,E,C,D|A,B,E,E,E,E;C,D,E,E,E,E|A,B,E,E,E,E;C,D,E,E,E,E", 4, 2,
+const MahjongDealSpec NEVER_CLEARABLE("A,B,E,E,A,B;C,D,E,E,C,D|A,B,E,E,E,E;C,D,E,E,E,E|A,B,E,E,E,E;C,D,E,E,E,E", 4, 2,
                                    2);
 
 fw::Storage& openStore() {
@@ -43,7 +44,8 @@ MahjongSolverOutcome solve(const MahjongBoard& board) { return mj::MahjongSolver
 
 struct Setting {
     mj::WinnableDealsStore store{openStore()};
-    MahjongWinnableDealPolicy policy{store};
+    MahjongWinnableDealPolicy::Setting isOn = [this] { return store.isOn(); };
+    MahjongWinnableDealPolicy policy{isOn};
     // Time stands still unless a test moves it.
     std::shared_ptr<platform::VirtualClock> clock = std::make_shared<platform::VirtualClock>();
     platform::ScopedTimeSources time{clock};
@@ -52,7 +54,7 @@ struct Setting {
 };
 
 // A board of the level dealt faces that make it unclearable (or clearable).
-MahjongBoard dealt(const MahjongLevel& level, bool clearable) {
+MahjongBoard dealt(const MahjongDealSpec& level, bool clearable) {
     for (unsigned seed = 1;; ++seed) {
         MahjongBoard board;
         board.start(level, seeded(seed));
@@ -99,7 +101,7 @@ TEST(MahjongWinnableDealPolicy, OnTheBoardDealsOnlyClearableBoardsAndStillStarts
         int unclearable = 0;
         for (unsigned seed = 1; seed <= 30; ++seed) {
             MahjongBoard board;
-            board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(setting.store));
+            board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(setting.isOn));
             const auto random = seeded(seed);
             board.start(SOMETIMES_CLEARABLE, random);
             unclearable += solve(board) != MahjongSolverOutcome::CLEARED;
@@ -114,7 +116,7 @@ TEST(MahjongWinnableDealPolicy, OnTheBoardDealsOnlyClearableBoardsAndStillStarts
     }
     Setting on(true);
     MahjongBoard board;
-    board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(on.store));
+    board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(on.isOn));
     board.start(NEVER_CLEARABLE, seeded(1));
     EXPECT_TRUE(board.isNextMovePossible()) << "after the refusals the next deal with a move stands";
 }

@@ -8,7 +8,7 @@
 
 #include "RunningGame.h"
 #include "framework/storage/DefaultLocalStorage.h"
-#include "mahjong/controller/helper/MahjongSolver.h"
+#include "mahjong/board/MahjongSolver.h"
 #include "platform/files/DataDirectory.h"
 
 namespace {

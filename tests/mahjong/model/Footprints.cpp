@@ -4,8 +4,8 @@
 #include <map>
 #include <tuple>
 
-#include "mahjong/controller/helper/MahjongSolver.h"
-#include "mahjong/controller/helper/MahjongTileGraph.h"
+#include "mahjong/board/MahjongSolver.h"
+#include "mahjong/board/MahjongTileGraph.h"
 
 namespace test {
 

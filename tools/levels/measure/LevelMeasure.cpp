@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "mahjong/board/MahjongBoard.h"
-#include "mahjong/controller/helper/MahjongSolver.h"
-#include "mahjong/controller/helper/MahjongTileGraph.h"
+#include "mahjong/board/MahjongSolver.h"
+#include "mahjong/board/MahjongTileGraph.h"
 
 namespace levels {
 
@@ -23,7 +23,7 @@ public:
 
     // The level start of the game's board model: the deal, then re-deals
     // until a move exists.
-    void start(const mj::MahjongLevel& level) {
+    void start(const mj::MahjongDealSpec& level) {
         _board.newLevel();
         _board.start(level, source());
         look();
@@ -78,9 +78,8 @@ private:
     MahjongTileSet _onBoard;
 };
 
-mj::MahjongLevel levelOf(const std::string& layoutText, const LevelDeal& deal) {
-    if (!deal.numberOfTiles) return mj::MahjongLevel(layoutText, deal.total);
-    return mj::MahjongLevel(layoutText, deal.total, *deal.numberOfTiles, *deal.numberOfPairs);
+mj::MahjongDealSpec levelOf(const std::string& layoutText, const LevelDeal& deal) {
+    return {layoutText, deal.total, deal.numberOfTiles, deal.numberOfPairs};
 }
 
 }  // namespace
@@ -125,7 +124,7 @@ std::vector<LevelFigures> measureLevelPrefixes(const std::string& layoutText, co
         return out;
     }
     const mj::MahjongSolver solver;
-    const mj::MahjongLevel level = levelOf(layoutText, deal);
+    const mj::MahjongDealSpec level = levelOf(layoutText, deal);
     auto next = counts.begin();
     for (int k = 0; k < last; ++k) {
         Player player(options.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(k));

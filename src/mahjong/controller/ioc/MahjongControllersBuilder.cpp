@@ -22,7 +22,8 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     m.mahjongGameController = std::make_unique<MahjongGameController>(_gamePlatform.gameStatisticsProcessor(), engine,
                                                                       sound, timer, info, main, popups);
     auto& board = *m.mahjongGameController;
-    board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(_model.winnableDeals()));
+    board.setDealPolicy(
+        std::make_unique<MahjongWinnableDealPolicy>([&setting = _model.winnableDeals()] { return setting.isOn(); }));
     board.setFeedback(&_views.boardFeedback());
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;

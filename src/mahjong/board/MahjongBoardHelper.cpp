@@ -1,4 +1,4 @@
-#include "mahjong/controller/helper/MahjongBoardHelper.h"
+#include "mahjong/board/MahjongBoardHelper.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "mahjong/controller/helper/MahjongTileId.h"
+#include "mahjong/board/MahjongTileId.h"
 
 #include <charconv>
 #include <stdexcept>

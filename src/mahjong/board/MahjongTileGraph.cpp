@@ -1,10 +1,10 @@
-#include "mahjong/controller/helper/MahjongTileGraph.h"
+#include "mahjong/board/MahjongTileGraph.h"
 
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 
-#include "mahjong/controller/helper/MahjongBoardHelper.h"
+#include "mahjong/board/MahjongBoardHelper.h"
 
 namespace mj {
 

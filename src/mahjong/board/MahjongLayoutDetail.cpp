@@ -1,4 +1,4 @@
-#include "mahjong/controller/helper/MahjongLayoutDetail.h"
+#include "mahjong/board/MahjongLayoutDetail.h"
 
 #include <stdexcept>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/util/ArrayUtility.h"
-#include "mahjong/controller/helper/MahjongLayoutDetail.h"
-#include "mahjong/controller/helper/MahjongTileId.h"
+#include "mahjong/board/MahjongLayoutDetail.h"
+#include "mahjong/board/MahjongTileId.h"
 
 namespace mj {
 

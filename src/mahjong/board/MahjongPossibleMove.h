@@ -1,7 +1,7 @@
 #pragma once
 // A pair of enabled tiles that match, as the hint shows it.
 
-#include "mahjong/controller/helper/MahjongTileId.h"
+#include "mahjong/board/MahjongTileId.h"
 
 namespace mj {
 

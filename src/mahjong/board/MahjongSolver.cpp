@@ -1,4 +1,4 @@
-#include "mahjong/controller/helper/MahjongSolver.h"
+#include "mahjong/board/MahjongSolver.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "mahjong/controller/helper/MahjongBoardHelper.h"
+#include "mahjong/board/MahjongBoardHelper.h"
 
 namespace mj {
 

@@ -1,4 +1,4 @@
-#include "mahjong/controller/helper/MahjongRedeal.h"
+#include "mahjong/board/MahjongRedeal.h"
 
 #include <stdexcept>
 #include <string>

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "framework/util/ArrayUtility.h"
-#include "mahjong/controller/helper/MahjongLayoutDetail.h"
-#include "mahjong/controller/helper/MahjongPossibleMove.h"
-#include "mahjong/controller/helper/MahjongTileId.h"
-#include "mahjong/controller/helper/MahjongTileStore.h"
+#include "mahjong/board/MahjongLayoutDetail.h"
+#include "mahjong/board/MahjongPossibleMove.h"
+#include "mahjong/board/MahjongTileId.h"
+#include "mahjong/board/MahjongTileStore.h"
 
 namespace mj {
 

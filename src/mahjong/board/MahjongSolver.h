@@ -10,10 +10,10 @@
 
 #include <vector>
 
-#include "mahjong/controller/helper/MahjongLayoutDetail.h"
-#include "mahjong/controller/helper/MahjongPossibleMove.h"
-#include "mahjong/controller/helper/MahjongTileGraph.h"
-#include "mahjong/controller/helper/MahjongTileSet.h"
+#include "mahjong/board/MahjongLayoutDetail.h"
+#include "mahjong/board/MahjongPossibleMove.h"
+#include "mahjong/board/MahjongTileGraph.h"
+#include "mahjong/board/MahjongTileSet.h"
 
 namespace mj {
 

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "mahjong/controller/helper/MahjongLayoutDetail.h"
-#include "mahjong/controller/helper/MahjongTileId.h"
-#include "mahjong/controller/helper/MahjongTileSet.h"
+#include "mahjong/board/MahjongLayoutDetail.h"
+#include "mahjong/board/MahjongTileId.h"
+#include "mahjong/board/MahjongTileSet.h"
 
 namespace mj {
 

@@ -1,0 +1,3 @@
+#pragma once
+#include "framework/user/model/PlayerService.h"
+#include "framework/core/Value.h"

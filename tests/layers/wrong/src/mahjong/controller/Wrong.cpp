@@ -1,0 +1,2 @@
+#include "mahjong/game/GameInitializer.h"
+#include "mahjong/view/components/MahjongTile.h"

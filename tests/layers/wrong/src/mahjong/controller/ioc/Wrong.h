@@ -1,0 +1,3 @@
+#pragma once
+#include "mahjong/view/ioc/MahjongViews.h"
+#include "mahjong/game/ioc/MahjongGameBuilder.h"

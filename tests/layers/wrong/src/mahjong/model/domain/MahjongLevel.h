@@ -1,0 +1,2 @@
+#pragma once
+// Stands for the real header of that name.

@@ -1,0 +1,4 @@
+#pragma once
+#include <SDL2/SDL.h>
+#include "framework/core/Value.h"
+#include "platform/geom/Point.h"
