@@ -1,2 +1,2 @@
 #pragma once
-// Stands for the real header of that name.
+// Stands for mahjong/model/domain/MahjongLevel.h.
