@@ -1,4 +1,4 @@
-// layer-check --rules FILE --source DIR --build DIR (--ninja PROGRAM | --deps FILE) [--stamp FILE]:
+// mahjong_layer_check --rules FILE --source DIR --build DIR --ninja PROGRAM [--stamp FILE]:
 // checks what every file of a build included, as the compiler reported it to
 // Ninja, against the include rules of FILE (docs/ARCHITECTURE.md). Prints
 // each broken rule and exits 1; on success touches the stamp file. Exits 2
@@ -49,21 +49,18 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
     if (argc % 2 == 0 || !options.contains("--rules") || !options.contains("--source") ||
-        !options.contains("--build") || options.contains("--ninja") == options.contains("--deps")) {
-        std::cerr << "usage: layer-check --rules FILE --source DIR --build DIR (--ninja PROGRAM | --deps FILE)"
-                     " [--stamp FILE]\n";
+        !options.contains("--build") || !options.contains("--ninja")) {
+        std::cerr << "usage: mahjong_layer_check --rules FILE --source DIR --build DIR --ninja PROGRAM [--stamp FILE]\n";
         return 2;
     }
     std::string rulesText;
     std::string log;
     if (!readFile(options["--rules"], rulesText)) {
-        std::cerr << "layer-check: cannot read " << options["--rules"] << "\n";
+        std::cerr << "mahjong_layer_check: cannot read " << options["--rules"] << "\n";
         return 2;
     }
-    const bool logRead = options.contains("--ninja") ? readNinjaLog(options["--ninja"], options["--build"], log)
-                                                     : readFile(options["--deps"], log);
-    if (!logRead) {
-        std::cerr << "layer-check: cannot read the dependency log of " << options["--build"] << "\n";
+    if (!readNinjaLog(options["--ninja"], options["--build"], log)) {
+        std::cerr << "mahjong_layer_check: cannot read the dependency log of " << options["--build"] << "\n";
         return 2;
     }
     try {
@@ -88,7 +85,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     } catch (const layer_check::MalformedRules& e) {
-        std::cerr << "layer-check: " << options["--rules"] << ": " << e.what() << "\n";
+        std::cerr << "mahjong_layer_check: " << options["--rules"] << ": " << e.what() << "\n";
         return 2;
     }
     if (options.contains("--stamp")) std::ofstream(options["--stamp"]).put('\n');
