@@ -5,6 +5,7 @@
 //   build/bin/bench_board --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -220,7 +221,9 @@ struct WinnableDeals {
     long drawsOutsideTheRuns = 0;
 
     WinnableDeals(std::vector<mj::MahjongDealSpec> layouts, bool on) : levels(std::move(layouts)) {
-        board.setDealPolicy(std::make_unique<mj::MahjongWinnableDealPolicy>([on] { return on; }));
+        board.setDealPolicy(std::make_unique<mj::MahjongWinnableDealPolicy>(
+            [on] { return on; }, [] { return std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch()).count(); }));
     }
     mj::MahjongBoardChange start() {
         board.newLevel();

@@ -128,7 +128,7 @@ void BM_StartLevelLargest(benchmark::State& state) {
         g.game->startLevel(level);
         benchmark::DoNotOptimize(g.game->board().enabledTiles().size());
     }
-    state.counters["tiles"] = static_cast<double>(g.game->tilesStorage().size());
+    state.counters["tiles"] = static_cast<double>(g.game->view().size());
 }
 BENCHMARK(BM_StartLevelLargest)->Unit(benchmark::kMillisecond);
 
@@ -140,7 +140,8 @@ void BM_BuildLargestBoard(benchmark::State& state) {
     for (auto _ : state) {
         g.game->resetComponent();
         g.game->createBoard(mj::MahjongLayoutDetail::parse(level.levelDetail),
-                            helper.shuffleTiles(level.totalNumberOfTiles, level.numberOfTiles, level.numberOfPairs),
+                            helper.shuffleTiles(level.totalNumberOfTiles, level.numberOfTiles, level.numberOfPairs,
+                                                fw::ArrayUtility::defaultRandom()),
                             "NORMAL");
         if (!g.game->board().isNextMovePossible()) g.game->shuffle(false);
         benchmark::DoNotOptimize(g.game->board().enabledTiles().size());
@@ -169,7 +170,7 @@ void BM_RedealWithoutFirstMove(benchmark::State& state) {
     Game g;
     mj::MahjongBoardHelper helper;
     g.game->createBoard(mj::MahjongLayoutDetail::parse(fourFreeLayout()),
-                        helper.shuffleTiles(256, std::nullopt, std::nullopt), "NORMAL");
+                        helper.shuffleTiles(256, std::nullopt, std::nullopt, fw::ArrayUtility::defaultRandom()), "NORMAL");
     for (auto _ : state) {
         g.game->shuffle(false);
         benchmark::DoNotOptimize(g.game->board().enabledTiles().size());
@@ -187,8 +188,8 @@ void BM_TapRemovingAPair(benchmark::State& state) {
         state.PauseTiming();
         if (!g.game->board().history().empty()) g.game->undo();
         const auto move = helper.nextPossibleMove(g.game->board().enabledTiles());
-        tap(*g.game->tilesStorage().get(move.tile1.text()));
-        const auto second = g.game->tilesStorage().get(move.tile2.text());
+        tap(*g.game->view().tile(move.tile1.text()));
+        const auto second = g.game->view().tile(move.tile2.text());
         state.ResumeTiming();
         tap(*second);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "mahjong/board/MahjongRedeal.h"
 
@@ -64,23 +65,28 @@ MahjongTileId MahjongBoard::place(int face, int layer, int row, int column) {
 }
 
 MahjongBoardChange MahjongBoard::select(std::string_view id) {
+    const MahjongTileRecord* tapped = _tiles.find(id);
+    return tapped ? select(tapped->id) : MahjongBoardChange();
+}
+
+MahjongBoardChange MahjongBoard::select(const MahjongTileId& id) {
     MahjongBoardChange change;
     const MahjongTileRecord* tapped = _tiles.find(id);
     if (!tapped || !tapped->enabled) return change;
     const MahjongTileId tile = tapped->id;
-    if (_hint1 && !(*_hint1 == tile) && !(*_hint2 == tile)) forgetHint(change);
+    if (_hint1 && !(*_hint1 == tile) && !(*_hint2 == tile)) forgetHint();
 
     if (!_selectedTile) {
         _selectedTile = tile;
-        change.restyled.push_back(tile.text());
+        touch(tile);
     } else if (*_selectedTile == tile) {
         _selectedTile.reset();
-        change.restyled.push_back(tile.text());
+        touch(tile);
     } else if (MahjongBoardHelper::facesMatch(_selectedTile->face(), tile.face())) {
         remove(*_selectedTile, tile, change);
     } else {
-        change.restyled.push_back(_selectedTile->text());
-        change.restyled.push_back(tile.text());
+        touch(*_selectedTile);
+        touch(tile);
         _selectedTile = tile;
     }
     return finish(change);
@@ -89,11 +95,18 @@ MahjongBoardChange MahjongBoard::select(std::string_view id) {
 MahjongBoardChange MahjongBoard::removePair(std::string_view first, std::string_view second) {
     const MahjongTileRecord* s = _tiles.find(first);
     const MahjongTileRecord* t = _tiles.find(second);
-    if (!s || !t || first == second) {
+    if (!s || !t) {
         throw std::logic_error("Not two tiles of the board: " + std::string(first) + ", " + std::string(second));
     }
+    return removePair(s->id, t->id);
+}
+
+MahjongBoardChange MahjongBoard::removePair(const MahjongTileId& first, const MahjongTileId& second) {
+    if (!_tiles.find(first) || !_tiles.find(second) || first == second) {
+        throw std::logic_error("Not two tiles of the board: " + first.text() + ", " + second.text());
+    }
     MahjongBoardChange change;
-    remove(s->id, t->id, change);
+    remove(first, second, change);
     return finish(change);
 }
 
@@ -109,9 +122,9 @@ void MahjongBoard::remove(const MahjongTileId& first, const MahjongTileId& secon
     _helper.retestNeighbours(_layoutDetail, _tiles, _enabledTiles, t.layer(), t.row(), t.column());
     _history.push_back({historyTile(s), historyTile(t)});
 
-    _tiles.remove(s.text());
-    _tiles.remove(t.text());
-    if (isHint(s.text()) || isHint(t.text())) forgetHint(change);
+    _tiles.remove(s);
+    _tiles.remove(t);
+    if (isHint(s) || isHint(t)) forgetHint();
     _selectedTile.reset();
     change.removed = {s, t};
     change.outcome = outcome();
@@ -129,8 +142,8 @@ MahjongBoardChange MahjongBoard::undo() {
     }
     // A pair put back beside or on the selected tile can block it; a blocked
     // tile must not stay the first half of a pair.
-    if (_selectedTile && !_tiles.get(_selectedTile->text()).enabled) {
-        change.restyled.push_back(_selectedTile->text());
+    if (_selectedTile && !_tiles.get(*_selectedTile).enabled) {
+        touch(*_selectedTile);
         _selectedTile.reset();
     }
     return finish(change);
@@ -140,22 +153,22 @@ MahjongBoardChange MahjongBoard::hint() {
     MahjongBoardChange change;
     if (!isNextMovePossible()) return change;
     if (_selectedTile) {
-        change.restyled.push_back(_selectedTile->text());
+        touch(*_selectedTile);
         _selectedTile.reset();
     }
     const MahjongPossibleMove move = _helper.nextPossibleMove(_enabledTiles);
-    forgetHint(change);
+    forgetHint();
     _hint1 = move.tile1;
     _hint2 = move.tile2;
-    change.restyled.push_back(move.tile1.text());
-    change.restyled.push_back(move.tile2.text());
+    touch(move.tile1);
+    touch(move.tile2);
     change.penalty = HINT_PENALTY;
     return finish(change);
 }
 
-void MahjongBoard::forgetHint(MahjongBoardChange& change) {
+void MahjongBoard::forgetHint() {
     for (auto* mark : {&_hint1, &_hint2}) {
-        if (*mark) change.restyled.push_back((*mark)->text());
+        if (*mark) touch(**mark);
         mark->reset();
     }
 }
@@ -219,17 +232,19 @@ MahjongBoardOutcome MahjongBoard::stuckOutcome() const {
 }
 
 MahjongBoardChange& MahjongBoard::finish(MahjongBoardChange& change) {
-    if (change.redealt) {
-        _tiles.takeChanged();
-        change.restyled.clear();
-        return change;
+    std::vector<MahjongTileId> touched = std::exchange(_touched, {});
+    std::vector<MahjongTileId> changed = _tiles.takeChanged();
+    // After a re-deal every view is made anew from the records.
+    if (change.redealt) return change;
+    touched.insert(touched.end(), changed.begin(), changed.end());
+    for (const MahjongTileId& id : touched) {
+        const MahjongTileRecord* record = _tiles.find(id);
+        if (!record || std::any_of(change.restyled.begin(), change.restyled.end(),
+                                   [&](const MahjongBoardChange::TileStyle& s) { return s.id == id; })) {
+            continue;
+        }
+        change.restyled.push_back({id, record->enabled, isSelected(id), isHint(id)});
     }
-    for (std::string& id : _tiles.takeChanged()) change.restyled.push_back(std::move(id));
-    std::vector<std::string> kept;
-    for (std::string& id : change.restyled) {
-        if (_tiles.find(id) && std::find(kept.begin(), kept.end(), id) == kept.end()) kept.push_back(std::move(id));
-    }
-    change.restyled = std::move(kept);
     return change;
 }
 

@@ -7,7 +7,8 @@
 //
 // Each operation answers what it changed (MahjongBoardChange), so the
 // controller makes, removes and restyles tile views from that alone.
-// Randomness comes from the source handed to the deal operations.
+// Randomness comes from the source handed to the deal operations, and the
+// board reads no process-wide state: a seeded source replays a level.
 
 #include <memory>
 #include <optional>
@@ -54,18 +55,22 @@ public:
     // Parses the deal's layout, deals its faces and re-deals until a deal
     // stands (a move, and the deal policy's consent). The outcome is GO_ON
     // unless no deal with a move was found.
-    MahjongBoardChange start(const MahjongDealSpec& deal, const UniformRandom& random = fw::ArrayUtility::defaultRandom());
+    MahjongBoardChange start(const MahjongDealSpec& deal, const UniformRandom& random);
     // Places faces[0], faces[1], ... on the layout's anchors in scan order;
     // tiles start enabled when free. No re-deal. Fails with std::logic_error
     // when the layout has more tiles than faces.
     void build(MahjongLayoutDetail layout, const std::vector<int>& faces);
 
-    // A tap on a tile whose view has already flipped its selected state.
-    // Taps on tiles that are not enabled change nothing.
+    // A tap: selects, unselects, moves the selection or removes a matching
+    // pair. The board alone decides; the views only show the change. Taps
+    // on tiles that are not enabled, or not on the board, change nothing.
+    MahjongBoardChange select(const MahjongTileId& id);
+    // The same by the id's text, for the driver and the tests.
     MahjongBoardChange select(std::string_view id);
     // The removal step of a match, faces and freedom unchecked: both tiles
     // leave the board, their neighbours are re-tested and the pair is pushed
     // on the history. Fails with std::logic_error unless both are on it.
+    MahjongBoardChange removePair(const MahjongTileId& first, const MahjongTileId& second);
     MahjongBoardChange removePair(std::string_view first, std::string_view second);
     // Puts the last removed pair back; nothing with an empty history.
     MahjongBoardChange undo();
@@ -74,7 +79,7 @@ public:
     // Spreads the faces on the board over the same footprints at random; a
     // user action costs its penalty and the without-shuffle flag. With more
     // than one enabled tile it repeats until a deal stands.
-    MahjongBoardChange redeal(bool isUserAction, const UniformRandom& random = fw::ArrayUtility::defaultRandom());
+    MahjongBoardChange redeal(bool isUserAction, const UniformRandom& random);
     // Forgets the grid, the tiles, the enabled list, the selection and the
     // hint; the history and the flags stay.
     void clear();
@@ -90,10 +95,16 @@ public:
     const MahjongLayoutDetail& layoutDetail() const { return _layoutDetail; }
     const MahjongEnabledTiles& enabledTiles() const { return _enabledTiles; }
     const MahjongBoardTiles& tiles() const { return _tiles; }
+    // Throws std::out_of_range for an id that is not on the board.
+    const MahjongTileRecord& tile(const MahjongTileId& id) const { return _tiles.get(id); }
     const MahjongTileRecord& tile(std::string_view id) const { return _tiles.get(id); }
     const std::optional<MahjongTileId>& selectedTile() const { return _selectedTile; }
+    bool isSelected(const MahjongTileId& id) const { return _selectedTile && *_selectedTile == id; }
     bool isSelected(std::string_view id) const { return _selectedTile && *_selectedTile == id; }
+    bool isHint(const MahjongTileId& id) const { return (_hint1 && *_hint1 == id) || (_hint2 && *_hint2 == id); }
     bool isHint(std::string_view id) const { return (_hint1 && *_hint1 == id) || (_hint2 && *_hint2 == id); }
+    // The removed pairs, oldest first; undo takes the last one back. A
+    // re-deal keeps them; the level start empties them.
     const std::vector<HistoryEntry>& history() const { return _history; }
     bool levelCompletedWithoutShuffle() const { return _levelCompletedWithoutShuffle; }
     bool levelCompletedWithoutUndo() const { return _levelCompletedWithoutUndo; }
@@ -101,15 +112,17 @@ public:
 private:
     MahjongTileId place(int face, int layer, int row, int column);
     void remove(const MahjongTileId& first, const MahjongTileId& second, MahjongBoardChange& change);
-    void forgetHint(MahjongBoardChange& change);
+    void forgetHint();
+    // Notes a tile whose look the operation changes.
+    void touch(const MahjongTileId& id) { _touched.push_back(id); }
     void redealOnce(const UniformRandom& random);
     // With more than one enabled tile, re-deals until a deal stands, at most
     // MAX_REDEALS deals in all counting the one just made.
     void settle(const UniformRandom& random, int& rejections);
     bool dealStands(int& rejections);
     MahjongBoardOutcome stuckOutcome() const;
-    // Adds the ids whose enabled flag the rules changed, keeps only tiles
-    // still on the board, each once.
+    // The looks of the tiles noted and of those whose enabled flag the rules
+    // changed, for the tiles still on the board, each once.
     MahjongBoardChange& finish(MahjongBoardChange& change);
 
     MahjongBoardHelper _helper;
@@ -121,6 +134,8 @@ private:
     MahjongEnabledTiles _enabledTiles;
     std::optional<MahjongTileId> _selectedTile;
     std::optional<MahjongTileId> _hint1, _hint2;
+    // The tiles the running operation restyles; emptied by finish.
+    std::vector<MahjongTileId> _touched;
 
     // Kept through re-deals; emptied at the level start.
     std::vector<HistoryEntry> _history;

@@ -69,7 +69,7 @@ public:
     // otherwise `numberOfPairs` rounds of 1 ... `numberOfTiles`.
     std::vector<int> shuffleTiles(int totalNumberOfTiles, std::optional<int> numberOfTiles,
                                   std::optional<int> numberOfPairs,
-                                  const fw::ArrayUtility::UniformRandom& random = fw::ArrayUtility::defaultRandom()) const;
+                                  const fw::ArrayUtility::UniformRandom& random) const;
 
 private:
     void retestNeighbour(const MahjongLayoutDetail& grid, MahjongTileStore& tiles, MahjongEnabledTiles& enabledTiles,

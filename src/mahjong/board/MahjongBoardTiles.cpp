@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace mj {
@@ -17,7 +18,7 @@ const MahjongTileRecord* MahjongBoardTiles::find(std::string_view id) const {
     return found == _records.end() ? nullptr : &found->second;
 }
 
-void MahjongBoardTiles::remove(std::string_view id) {
+void MahjongBoardTiles::remove(const MahjongTileId& id) {
     const auto found = _records.find(id);
     if (found != _records.end()) _records.erase(found);
 }
@@ -32,9 +33,9 @@ void MahjongBoardTiles::setTileEnabled(std::string_view id, bool enabled) {
     if (found == _records.end()) throw std::out_of_range("No tile " + std::string(id) + " on the board");
     if (found->second.enabled == enabled) return;
     found->second.enabled = enabled;
-    if (std::find(_changed.begin(), _changed.end(), id) == _changed.end()) _changed.emplace_back(id);
+    if (std::find(_changed.begin(), _changed.end(), found->first) == _changed.end()) _changed.push_back(found->first);
 }
 
-std::vector<std::string> MahjongBoardTiles::takeChanged() { return std::exchange(_changed, {}); }
+std::vector<MahjongTileId> MahjongBoardTiles::takeChanged() { return std::exchange(_changed, {}); }
 
 }  // namespace mj

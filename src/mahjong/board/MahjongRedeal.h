@@ -30,8 +30,7 @@ public:
     static MahjongRedealGrids buildGrids(const MahjongLayoutDetail& grid, const std::vector<MahjongTileId>& shuffled);
 
     // Both steps: the remaining ids, shuffled, handed to the footprints.
-    static MahjongRedealGrids redeal(const MahjongLayoutDetail& grid,
-                                     const fw::ArrayUtility::UniformRandom& random = fw::ArrayUtility::defaultRandom());
+    static MahjongRedealGrids redeal(const MahjongLayoutDetail& grid, const fw::ArrayUtility::UniformRandom& random);
 
     // The face of the id in a cell of an id grid.
     static int faceAt(const MahjongLayoutDetail& idGrid, int layer, int row, int column);

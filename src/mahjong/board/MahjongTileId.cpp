@@ -1,6 +1,7 @@
 #include "mahjong/board/MahjongTileId.h"
 
 #include <charconv>
+#include <ostream>
 #include <stdexcept>
 
 namespace mj {
@@ -54,5 +55,7 @@ MahjongTileId MahjongTileId::parse(std::string_view text) {
     if (!ok) throw std::invalid_argument("Not a tile id: \"" + std::string(text) + "\"");
     return MahjongTileId(std::string(text), face, layer, row, column);
 }
+
+std::ostream& operator<<(std::ostream& out, const MahjongTileId& id) { return out << id.text(); }
 
 }  // namespace mj

@@ -1,10 +1,12 @@
 #pragma once
 // The id of a placed tile, "T" + face + "P" + layer + "," + row + "," +
-// column, for example "T12P0,4,6". The text is the id everywhere (grid
-// cells, store keys, the enabled list); the numbers are kept beside it so
-// that the rules, which run on every tap and every re-deal, never read them
-// back out of the text again.
+// column, for example "T12P0,4,6". Inside the game the id travels typed
+// (board operations, the change record, the views); the text is what the
+// grid cells hold and what the driver, the store and the tests speak. The
+// numbers are kept beside the text so that the rules, which run on every
+// tap and every re-deal, never read them back out of it.
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,21 @@ private:
     int _layer;
     int _row;
     int _column;
+};
+
+std::ostream& operator<<(std::ostream& out, const MahjongTileId& id);
+
+// Orders ids by their text, as the grid and the store name them, and finds
+// an id in a map by its text as well as by itself.
+struct MahjongTileIdOrder {
+    using is_transparent = void;
+
+    static std::string_view text(const MahjongTileId& id) { return id.text(); }
+    static std::string_view text(std::string_view text) { return text; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return text(a) < text(b);
+    }
 };
 
 }  // namespace mj

@@ -1,7 +1,6 @@
 #include "mahjong/board/MahjongWinnableDealPolicy.h"
 
 #include "mahjong/board/MahjongBoard.h"
-#include "platform/time/TimeSources.h"
 
 namespace mj {
 
@@ -10,7 +9,7 @@ bool MahjongWinnableDealPolicy::accepts(const MahjongBoard& board) {
     // The board stops asking after MAX_REJECTIONS refusals, so a count at the
     // limit means that this deal starts a new run.
     if (_rejections >= MAX_REJECTIONS) _rejections = 0;
-    const std::int64_t now = platform::TimeSources::getInstance().clock().nowMs();
+    const std::int64_t now = _nowMs();
     if (_rejections == 0) {
         _firstAskedMs = now;
     } else if (now - _firstAskedMs >= TIME_BUDGET_MS) {

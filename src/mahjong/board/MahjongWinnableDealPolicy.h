@@ -8,9 +8,10 @@
 // so refusing is bounded twice: the board asks at most MAX_REJECTIONS times
 // for one run of deals, and once TIME_BUDGET_MS have passed since the first
 // deal of the run was asked about, the next deal with a move stands, as it
-// does with the setting off. The time is the process clock's, which stands
-// still in headless runs: there only the count bounds a run, and the same
-// script deals the same boards.
+// does with the setting off. The time is the clock the policy is given; the
+// game gives it the process clock, which stands still in headless runs:
+// there only the count bounds a run, and the same script deals the same
+// boards.
 
 #include <cstdint>
 #include <functional>
@@ -33,14 +34,17 @@ public:
     // Whether the setting is on; asked at every deal, so a switch counts
     // from the next one.
     using Setting = std::function<bool()>;
+    // The time now in milliseconds.
+    using Clock = std::function<std::int64_t()>;
 
-    explicit MahjongWinnableDealPolicy(Setting isOn) : _isOn(std::move(isOn)) {}
+    MahjongWinnableDealPolicy(Setting isOn, Clock nowMs) : _isOn(std::move(isOn)), _nowMs(std::move(nowMs)) {}
 
     bool accepts(const MahjongBoard& board) override;
     int maxRejections() const override { return MAX_REJECTIONS; }
 
 private:
     Setting _isOn;
+    Clock _nowMs;
     MahjongSolver _solver;
     // Refusals in the current run of deals, and when its first deal was asked about.
     int _rejections = 0;

@@ -1,12 +1,10 @@
 #pragma once
-// The view of a running level over its board model (MahjongBoard, which
-// holds every rule): starts a level through the model, asks the board for
-// each tap, undo, hint and re-deal, then makes, removes, reorders and
-// restyles the tile views from what the board says changed, opens the
+// A running level: starts it through the model, turns each tap the board
+// view reports, and each undo, hint and re-deal, into an operation of the
+// board model (MahjongBoard, which holds every rule), hands the board's
+// answer to the board view (MahjongBoardView, which makes, orders and
+// restyles the tile views), charges its penalty on the clock, opens the
 // outcome popups, shows the first-game tutorial and posts the statistics.
-//
-// The drawing order of the tile views is decided here: the board knows
-// nothing of views.
 
 #include <memory>
 #include <string>
@@ -18,10 +16,9 @@
 #include "mahjong/board/MahjongBoard.h"
 #include "mahjong/controller/InfoPopupController.h"
 #include "mahjong/controller/MahjongGameTimerController.h"
+#include "mahjong/view/board/MahjongBoardView.h"
 #include "mahjong/view/components/LayoutComponentAccess.h"
 #include "mahjong/view/feedback/BoardFeedback.h"
-#include "mahjong/controller/domain/MahjongTilesStorage.h"
-#include "mahjong/view/components/MahjongTile.h"
 
 namespace mj {
 
@@ -53,41 +50,32 @@ public:
 
     // What the board shows and plays around the rules; none by default.
     // It must outlive the controller.
-    void setFeedback(BoardFeedback* feedback) { _feedback = feedback; }
+    void setFeedback(BoardFeedback* feedback) { _view.setFeedback(feedback); }
 
     int currentLevel() const { return _currentLevel; }
     // The level to play after the last completed one, or -1 after a mode's last.
     int nextLevel() const { return _nextLevel; }
 
     // The running level's rules and state, and the views shown for it; read
-    // by tests and the scripted driver.
+    // by tests and the scripted driver (the view also by start-up, which
+    // fits the board to a new stage size).
     const MahjongBoard& board() const { return _board; }
-    const MahjongTilesStorage& tilesStorage() const { return _tilesStorage; }
-    // The view of the board's selected tile, or null.
-    std::shared_ptr<MahjongTile> selectedTile() const;
+    const MahjongBoardView& view() const { return _view; }
+    MahjongBoardView& view() { return _view; }
 
     // Board construction, public for its tests: the board is built from the
     // layout with exactly these faces, without re-deals.
     void createBoard(MahjongLayoutDetail layout, const std::vector<int>& faces, const std::string& mode);
-    std::shared_ptr<MahjongTile> addTile(const MahjongTileRecord& record, const std::string& mode, int childIndex = -1);
-    void changeDepthOfTiles(int layer, int row, int column, platform::Container& mahjongContainer);
-    void finalizeMahjongContainer(platform::Container& mahjongContainer);
-    int calculateChildIndex(int layer, int row, int column);
 
 private:
-    void onTileClicked(MahjongTile& tile);
+    void onTileTapped(const MahjongTileId& id);
     // Brings the views in line with a change of the board, charges its
     // penalty and opens the popup of its outcome.
     void show(const MahjongBoardChange& change);
-    void createViews(const std::string& mode);
-    void restyle(const std::string& id);
-    void clearViews();
     void levelCompleted();
     void outOfMoves(MahjongBoardOutcome outcome);
     void publishAchievements(double currentTime, int stars);
     void showTutorial();
-    platform::Container& boardContainer() const;
-    std::string readMode() const;
 
     fw::GameStatisticsProcessor& _gameStatisticsProcessor;
     fw::GameEngine& _game;
@@ -96,12 +84,8 @@ private:
     InfoPopupController& _infoPopupController;
     LayoutComponentAccess& _mahjongMainComponent;
     LayoutComponentAccess& _mahjongGamePopups;
-    MahjongBoardHelper _helper;
-    BoardFeedback* _feedback = nullptr;
-
     MahjongBoard _board;
-    // One view per tile of the board, by id.
-    MahjongTilesStorage _tilesStorage;
+    MahjongBoardView _view;
 
     int _currentLevel = 0;
     int _nextLevel = -1;

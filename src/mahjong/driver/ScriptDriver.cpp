@@ -30,7 +30,7 @@ ScriptDriver::Answer ok() { return ScriptDriver::Answer{{"ok", true}}; }
 constexpr double ADVANCE_STEP_MS = 1000;
 
 std::string tileId(const MahjongTile& tile) {
-    return MahjongTileId(tile.state(), tile.layer(), tile.row(), tile.column()).text();
+    return tile.id().text();
 }
 
 // The class of an object without its namespace ("Scale9Image").

@@ -9,7 +9,6 @@
 #include "mahjong/game/ioc/MahjongGameBuilder.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/model/ioc/MahjongGameModelBuilder.h"
-#include "mahjong/view/components/GameScreenNames.h"
 #include "mahjong/view/ioc/MahjongViewsBuilder.h"
 #include "platform/loop/AppLifecycle.h"
 
@@ -76,8 +75,7 @@ void GameInitializer::fitToStage() {
     MahjongViews& views = game().views();
     views.mahjongGameView().fitToStage(*stage());
     // The board's fit depends on the width the play area has now.
-    _controllers->mahjongGameController().finalizeMahjongContainer(
-        views.mahjongMainComponent().container(GameScreenNames::MAHJONG_CONTAINER));
+    _controllers->mahjongGameController().view().fit();
 }
 
 MahjongGame& GameInitializer::game() const {

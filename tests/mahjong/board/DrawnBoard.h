@@ -39,6 +39,13 @@ inline std::vector<std::string> texts(const mj::MahjongEnabledTiles& list) {
     return out;
 }
 
+// The ids of the tiles a change restyles, in its order.
+inline std::vector<std::string> texts(const std::vector<mj::MahjongBoardChange::TileStyle>& styles) {
+    std::vector<std::string> out;
+    for (const auto& style : styles) out.push_back(style.id.text());
+    return out;
+}
+
 // A board built from the layout with faces[0], faces[1], ... on its anchors
 // in scan order; without faces, tile k gets face k + 1.
 inline mj::MahjongBoard built(mj::MahjongLayoutDetail layout, std::vector<int> faces = {}) {
@@ -76,7 +83,7 @@ inline void expectEnabledAreExactlyTheFreeTiles(const mj::MahjongBoard& board) {
     const std::set<std::string> unique(listed.begin(), listed.end());
     EXPECT_EQ(unique.size(), listed.size()) << "the enabled list holds an id twice";
     EXPECT_EQ(unique, freeTiles(board.layoutDetail()));
-    for (const auto& [id, record] : board.tiles().records()) EXPECT_EQ(record.enabled, unique.count(id) == 1) << id;
+    for (const auto& [id, record] : board.tiles().records()) EXPECT_EQ(record.enabled, unique.count(id.text()) == 1) << id;
 }
 
 }  // namespace test

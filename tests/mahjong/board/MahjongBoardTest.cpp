@@ -4,6 +4,9 @@
 
 #include <memory>
 #include <random>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "mahjong/board/DrawnBoard.h"
 
@@ -49,16 +52,16 @@ TEST(MahjongBoard, TapsSelectUnselectMoveTheSelectionAndRemoveAMatch) {
     auto board = test::built(apart(4), {1, 2, 1, 3});
     auto change = board.select("T1P0,0,0");
     EXPECT_TRUE(board.isSelected("T1P0,0,0"));
-    EXPECT_EQ(change.restyled, Ids{"T1P0,0,0"});
+    EXPECT_EQ(test::texts(change.restyled), Ids{"T1P0,0,0"});
 
     change = board.select("T1P0,0,0");
     EXPECT_FALSE(board.selectedTile());
-    EXPECT_EQ(change.restyled, Ids{"T1P0,0,0"});
+    EXPECT_EQ(test::texts(change.restyled), Ids{"T1P0,0,0"});
 
     board.select("T1P0,0,0");
     change = board.select("T2P0,0,4");
     EXPECT_TRUE(board.isSelected("T2P0,0,4"));
-    EXPECT_EQ(change.restyled, (Ids{"T1P0,0,0", "T2P0,0,4"}));
+    EXPECT_EQ(test::texts(change.restyled), (Ids{"T1P0,0,0", "T2P0,0,4"}));
     EXPECT_TRUE(change.removed.empty());
 
     board.select("T1P0,0,0");
@@ -104,6 +107,30 @@ TEST(MahjongBoard, OutcomeAfterAMatch) {
     }
 }
 
+// The views restyle from the change alone, so each restyled tile comes with
+// its look after the operation: a tile selected or marked, a selection
+// given up, a neighbour freed or blocked again.
+TEST(MahjongBoard, EveryRestyledTileComesWithItsLook) {
+    using Look = std::tuple<std::string, bool, bool, bool>;  // id, enabled, selected, hint
+    const auto looks = [](const mj::MahjongBoardChange& change) {
+        std::vector<Look> out;
+        for (const auto& s : change.restyled) out.emplace_back(s.id.text(), s.enabled, s.selected, s.hint);
+        return out;
+    };
+    auto board = test::built(apart(4), {1, 2, 1, 2});
+    EXPECT_EQ(looks(board.select("T2P0,0,4")), (std::vector<Look>{{"T2P0,0,4", true, true, false}}));
+    EXPECT_EQ(looks(board.hint()), (std::vector<Look>{{"T2P0,0,4", true, false, false},
+                                                      {"T1P0,0,8", true, false, true},
+                                                      {"T1P0,0,0", true, false, true}}));
+
+    board = test::built(drawn({{"ABABABAB", "CDCDCDCD"}}), {1, 2, 2, 1});
+    board.select("T1P0,0,0");
+    EXPECT_EQ(looks(board.select("T1P0,0,6")),
+              (std::vector<Look>{{"T2P0,0,2", true, false, false}, {"T2P0,0,4", true, false, false}}));
+    EXPECT_EQ(looks(board.undo()),
+              (std::vector<Look>{{"T2P0,0,2", false, false, false}, {"T2P0,0,4", false, false, false}}));
+}
+
 TEST(MahjongBoard, HintMarksAPairAndCostsTenSecondsOnlyWithAMove) {
     auto board = test::built(apart(2), {1, 2});
     const auto none = board.hint();
@@ -117,23 +144,23 @@ TEST(MahjongBoard, HintMarksAPairAndCostsTenSecondsOnlyWithAMove) {
     EXPECT_FALSE(board.selectedTile()) << "the hint gives up the selection";
     EXPECT_TRUE(board.isHint("T1P0,0,0"));
     EXPECT_TRUE(board.isHint("T1P0,0,8"));
-    EXPECT_EQ(change.restyled, (Ids{"T2P0,0,4", "T1P0,0,8", "T1P0,0,0"}));
+    EXPECT_EQ(test::texts(change.restyled), (Ids{"T2P0,0,4", "T1P0,0,8", "T1P0,0,0"}));
 
     // A tap outside the pair clears both marks.
     const auto tap = board.select("T2P0,0,12");
     EXPECT_FALSE(board.isHint("T1P0,0,0"));
-    EXPECT_EQ(tap.restyled, (Ids{"T1P0,0,8", "T1P0,0,0", "T2P0,0,12"}));
+    EXPECT_EQ(test::texts(tap.restyled), (Ids{"T1P0,0,8", "T1P0,0,0", "T2P0,0,12"}));
 }
 
 TEST(MahjongBoard, UndoSaysWhichTilesCameBackAndWhichWereRestyled) {
     auto board = test::built(drawn({{"ABABABAB", "CDCDCDCD"}}), {1, 2, 2, 1});
     board.select("T1P0,0,0");
     const auto removal = board.select("T1P0,0,6");
-    EXPECT_EQ(removal.restyled, (Ids{"T2P0,0,2", "T2P0,0,4"})) << "freed by the removal";
+    EXPECT_EQ(test::texts(removal.restyled), (Ids{"T2P0,0,2", "T2P0,0,4"})) << "freed by the removal";
 
     const auto change = board.undo();
     EXPECT_EQ(test::texts(change.added), (Ids{"T1P0,0,0", "T1P0,0,6"}));
-    EXPECT_EQ(change.restyled, (Ids{"T2P0,0,2", "T2P0,0,4"})) << "blocked again";
+    EXPECT_EQ(test::texts(change.restyled), (Ids{"T2P0,0,2", "T2P0,0,4"})) << "blocked again";
     EXPECT_FALSE(board.levelCompletedWithoutUndo());
     EXPECT_TRUE(board.undo().added.empty()) << "empty history";
 }

@@ -41,7 +41,7 @@ void expectClears(const MahjongLayoutDetail& layout, const std::vector<int>& fac
 bool clearableByEveryOrder(mj::MahjongBoard& board, std::set<std::set<std::string>>& dead) {
     if (board.tiles().records().empty()) return true;
     std::set<std::string> left;
-    for (const auto& [id, record] : board.tiles().records()) left.insert(id);
+    for (const auto& [id, record] : board.tiles().records()) left.insert(id.text());
     if (dead.contains(left)) return false;
     const auto enabled = test::texts(board.enabledTiles());
     for (std::size_t a = 0; a < enabled.size(); ++a) {

@@ -9,7 +9,6 @@
 #include "mahjong/board/MahjongSolver.h"
 #include "mahjong/board/MahjongWinnableDealPolicy.h"
 #include "mahjong/model/store/WinnableDealsStore.h"
-#include "platform/time/TimeSources.h"
 #include "platform/time/VirtualClock.h"
 
 namespace {
@@ -44,11 +43,12 @@ MahjongSolverOutcome solve(const MahjongBoard& board) { return mj::MahjongSolver
 
 struct Setting {
     mj::WinnableDealsStore store{openStore()};
-    MahjongWinnableDealPolicy::Setting isOn = [this] { return store.isOn(); };
-    MahjongWinnableDealPolicy policy{isOn};
-    // Time stands still unless a test moves it.
+    // Time stands still unless a test moves it; the process clock is not
+    // the policy's.
     std::shared_ptr<platform::VirtualClock> clock = std::make_shared<platform::VirtualClock>();
-    platform::ScopedTimeSources time{clock};
+    MahjongWinnableDealPolicy::Setting isOn = [this] { return store.isOn(); };
+    MahjongWinnableDealPolicy::Clock nowMs = [this] { return clock->nowMs(); };
+    MahjongWinnableDealPolicy policy{isOn, nowMs};
 
     explicit Setting(bool on) { store.save(on); }
 };
@@ -101,7 +101,7 @@ TEST(MahjongWinnableDealPolicy, OnTheBoardDealsOnlyClearableBoardsAndStillStarts
         int unclearable = 0;
         for (unsigned seed = 1; seed <= 30; ++seed) {
             MahjongBoard board;
-            board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(setting.isOn));
+            board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(setting.isOn, setting.nowMs));
             const auto random = seeded(seed);
             board.start(SOMETIMES_CLEARABLE, random);
             unclearable += solve(board) != MahjongSolverOutcome::CLEARED;
@@ -116,7 +116,7 @@ TEST(MahjongWinnableDealPolicy, OnTheBoardDealsOnlyClearableBoardsAndStillStarts
     }
     Setting on(true);
     MahjongBoard board;
-    board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(on.isOn));
+    board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(on.isOn, on.nowMs));
     board.start(NEVER_CLEARABLE, seeded(1));
     EXPECT_TRUE(board.isNextMovePossible()) << "after the refusals the next deal with a move stands";
 }

@@ -33,7 +33,12 @@ TEST_F(Construction, TileStandsByItsAnchorLayerAndBackgroundSize) {
     EXPECT_EQ(tile->layer(), 2);
     EXPECT_EQ(tile->row(), 4);
     EXPECT_EQ(tile->column(), 6);
-    EXPECT_TRUE(tile->isToggle());
+    // The board alone selects: the view is no toggle of its own, and shows
+    // the selection the board's change gives it.
+    EXPECT_FALSE(tile->isToggle());
+    b.tap("T7P2,4,6");
+    EXPECT_TRUE(b.game.board().isSelected("T7P2,4,6"));
+    EXPECT_TRUE(tile->isSelected());
 }
 
 TEST_F(Construction, DrawingOrderCoversLeftNeighboursAndLiftsTheChainToTheRight) {
@@ -76,16 +81,17 @@ TEST_F(Construction, EveryCatalogueLayoutOverlapsTheRightWay) {
         SCOPED_TRACE("layout " + std::to_string(++level));
         b.game.resetComponent();
         b.game.createBoard(mj::MahjongLayoutDetail::parse(layout.levelDetail),
-                           helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs),
+                           helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs,
+                                             fw::ArrayUtility::defaultRandom()),
                            "NORMAL");
         const auto& grid = b.game.board().layoutDetail();
         int wrong = 0;
-        for (const auto& [id, tile] : b.game.tilesStorage().tiles()) {
+        for (const auto& [id, tile] : b.game.view().tiles()) {
             const int l = tile->layer(), r = tile->row(), c = tile->column();
             for (const auto& beneath : {helper.getLeftNeighbours(grid, l, r, c), helper.getUpperNeighbours(grid, l, r, c),
                                         helper.getUnderNeighbours(grid, l, r, c)}) {
                 for (const std::string& other : beneath) {
-                    if (b.childIndex(other) > b.childIndex(id)) ++wrong;
+                    if (b.childIndex(other) > b.childIndex(id.text())) ++wrong;
                 }
             }
         }
@@ -135,7 +141,8 @@ TEST_F(Construction, TheShortenedDrawingOrderWalkGivesThePlainOrderOnEveryCatalo
     for (const mj::MahjongLevel& layout : mj::MahjongLevels::catalogue()) {
         SCOPED_TRACE("layout " + std::to_string(++level));
         b.game.createBoard(mj::MahjongLayoutDetail::parse(layout.levelDetail),
-                           helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs),
+                           helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs,
+                                             fw::ArrayUtility::defaultRandom()),
                            "NORMAL");
         ASSERT_EQ(b.drawingOrder(), plainDrawingOrder(b.game.board().layoutDetail()));
     }
@@ -186,8 +193,8 @@ TEST_F(Construction, UndoPutsATileBeneathItsLowestDrawnLowerOrRightNeighbour) {
     for (std::size_t i = 0; i < order.size(); ++i) b.board().setChildIndex(*b.tile(order[i]), static_cast<int>(i));
     ASSERT_EQ(b.drawingOrder(), order);
 
-    EXPECT_EQ(b.game.calculateChildIndex(0, 0, 2), 5);
-    b.game.addTile({mj::MahjongTileId(11, 0, 0, 2), false}, "NORMAL", 5);
+    EXPECT_EQ(b.game.view().calculateChildIndex(0, 0, 2), 5);
+    b.game.view().addTile({mj::MahjongTileId(11, 0, 0, 2), false}, 5);
     EXPECT_EQ(b.childIndex("T11P0,0,2"), 5);
     EXPECT_EQ(b.childIndex("T2P0,0,4"), 6);
 }
@@ -201,17 +208,17 @@ TEST_F(Construction, UndoWithoutLowerOrRightNeighboursGoesBeneathTheLastTile) {
     for (int i = 0; i < 40; ++i) faces[static_cast<std::size_t>(i)] = i % 42 + 1;
     b.play({{row, bottom, row, bottom, "..", ".."}}, faces);
     ASSERT_EQ(b.board().numChildren(), 40);
-    EXPECT_EQ(b.game.calculateChildIndex(0, 4, 0), 39);
+    EXPECT_EQ(b.game.view().calculateChildIndex(0, 4, 0), 39);
 }
 
 TEST_F(Construction, ChildIndexOnAnEmptyBoardOrWithFloorAboveCeilingIsMinusOne) {
     b.play({{"....", "...."}}, {});
-    EXPECT_EQ(b.game.calculateChildIndex(0, 0, 0), -1);
+    EXPECT_EQ(b.game.view().calculateChildIndex(0, 0, 0), -1);
 
     // Left neighbour drawn over the right one: no index fits between them.
     b.play({{"AB..AB", "CD..CD"}}, {1, 2});
     b.board().setChildIndex(*b.tile("T1P0,0,0"), 1);
-    EXPECT_EQ(b.game.calculateChildIndex(0, 0, 2), -1);
+    EXPECT_EQ(b.game.view().calculateChildIndex(0, 0, 2), -1);
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ TEST_F(BoardInPlayArea, EveryLayoutStaysBelowTheHeaderAndOnTheStage) {
             ++number;
             b.game.resetComponent();
             b.game.createBoard(mj::MahjongLayoutDetail::parse(layout.levelDetail),
-                               helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs),
+                               helper.shuffleTiles(layout.totalNumberOfTiles, layout.numberOfTiles, layout.numberOfPairs,
+                                             fw::ArrayUtility::defaultRandom()),
                                "NORMAL");
             const bool inside = std::all_of(b.board().children().begin(), b.board().children().end(), [&](const auto& tile) {
                 const auto bounds = tile->getBounds(&screen);

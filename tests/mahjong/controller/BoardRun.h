@@ -72,8 +72,8 @@ struct BoardRun {
     }
 
     platform::Container& board() { return screens.main.container("mahjongContainer"); }
-    const std::shared_ptr<mj::MahjongTile>& tile(const std::string& id) const { return game.tilesStorage().get(id); }
-    bool has(const std::string& id) const { return game.tilesStorage().tiles().contains(id); }
+    const std::shared_ptr<mj::MahjongTile>& tile(const std::string& id) const { return game.view().tile(id); }
+    bool has(const std::string& id) const { return game.view().tiles().contains(id); }
     void tap(const std::string& id) { test::tap(*tile(id)); }
     int childIndex(const std::string& id) { return board().getChildIndex(*tile(id)); }
     // The ids in the board container's child order.
@@ -81,7 +81,7 @@ struct BoardRun {
         std::vector<std::string> order;
         for (const auto& child : board().children()) {
             const auto& t = static_cast<const mj::MahjongTile&>(*child);
-            order.push_back(mj::MahjongTileId(t.state(), t.layer(), t.row(), t.column()).text());
+            order.push_back(t.id().text());
         }
         return order;
     }

@@ -72,7 +72,7 @@ TEST_F(Bar, RestartStartsTheSameLevelAfreshWithTheClockAtZero) {
     b.game.startLevel(7);
     b.run.seconds(12);
     tap("smallShuffleButton");
-    const auto oldTile = b.game.tilesStorage().tiles().begin()->second;
+    const auto oldTile = b.game.view().tiles().begin()->second;
     tap("smallRestartButton");
     EXPECT_EQ(b.game.currentLevel(), 7);
     EXPECT_EQ(b.screens.main.text("timer"), "00:00");

@@ -65,14 +65,14 @@ TEST_F(Play, StartLevelBuildsTheCatalogueLevelWithAMoveAndTheClockAtZero) {
     const mj::MahjongLevel& level = mj::MahjongLevels::LEVELS("NORMAL")[4];
     EXPECT_EQ(b.screens.main.text("gameScreenTitle"), "Level 5");
     EXPECT_EQ(b.board().numChildren(), level.totalNumberOfTiles);
-    EXPECT_EQ(b.game.tilesStorage().size(), static_cast<std::size_t>(level.totalNumberOfTiles));
+    EXPECT_EQ(b.game.view().size(), static_cast<std::size_t>(level.totalNumberOfTiles));
     EXPECT_TRUE(mj::MahjongBoardHelper().isNextMovePossible(b.game.board().enabledTiles()));
     EXPECT_EQ(b.screens.main.text("timer"), "00:00");
     EXPECT_TRUE(b.timer.running());
     EXPECT_TRUE(b.screens.barShown());
     EXPECT_TRUE(b.screens.popups.queue().empty());
     EXPECT_EQ(b.game.currentLevel(), 4);
-    for (const auto& [id, tile] : b.game.tilesStorage().tiles()) {
+    for (const auto& [id, tile] : b.game.view().tiles()) {
         EXPECT_TRUE(tile->faceShown()) << id;
         EXPECT_FALSE(tile->isMemoryMode());
     }
@@ -84,20 +84,20 @@ TEST_F(Play, EveryEnabledTileIsFreeAndListedOnce) {
     mj::MahjongBoardHelper helper;
     std::set<std::string> listed;
     for (const auto& id : b.game.board().enabledTiles()) EXPECT_TRUE(listed.insert(id.text()).second) << id.text();
-    for (const auto& [id, tile] : b.game.tilesStorage().tiles()) {
+    for (const auto& [id, tile] : b.game.view().tiles()) {
         const bool free = helper.isFree(grid, tile->layer(), tile->row(), tile->column());
         EXPECT_EQ(tile->isEnabled(), free) << id;
-        EXPECT_EQ(listed.contains(id), free) << id;
-        EXPECT_EQ(grid.read(tile->layer(), tile->row(), tile->column()), id);
+        EXPECT_EQ(listed.contains(id.text()), free) << id;
+        EXPECT_EQ(grid.read(tile->layer(), tile->row(), tile->column()), id.text());
     }
 }
 
 TEST(PlayModes, MemoryTilesHideTheirFacesUntilSelected) {
     test::BoardRun b{"MEMORY"};
     b.game.startLevel(0);
-    const auto& [id, first] = *b.game.tilesStorage().tiles().begin();
+    const auto& [id, first] = *b.game.view().tiles().begin();
     EXPECT_TRUE(first->isMemoryMode());
-    for (const auto& [other, tile] : b.game.tilesStorage().tiles()) EXPECT_FALSE(tile->faceShown()) << other;
+    for (const auto& [other, tile] : b.game.view().tiles()) EXPECT_FALSE(tile->faceShown()) << other;
 
     const std::string free = b.game.board().enabledTiles().front().text();
     b.tap(free);
@@ -140,18 +140,18 @@ TEST_F(FirstGame, TheFirstLevelStartShowsTheTutorialOverAHiddenBoardWithTheClock
 TEST_F(Play, TapsSelectUnselectAndMoveTheSelection) {
     b.play(apart(4), {1, 2, 1, 3});
     b.tap("T1P0,0,0");
-    EXPECT_EQ(b.game.selectedTile(), b.tile("T1P0,0,0"));
+    EXPECT_EQ(b.game.view().selectedTile(), b.tile("T1P0,0,0"));
     EXPECT_TRUE(b.tile("T1P0,0,0")->isSelected());
 
     b.tap("T1P0,0,0");
-    EXPECT_EQ(b.game.selectedTile(), nullptr);
+    EXPECT_EQ(b.game.view().selectedTile(), nullptr);
     EXPECT_FALSE(b.tile("T1P0,0,0")->isSelected());
 
     b.tap("T1P0,0,0");
     b.tap("T2P0,0,4");
     EXPECT_FALSE(b.tile("T1P0,0,0")->isSelected());
     EXPECT_TRUE(b.tile("T2P0,0,4")->isSelected());
-    EXPECT_EQ(b.game.selectedTile(), b.tile("T2P0,0,4"));
+    EXPECT_EQ(b.game.view().selectedTile(), b.tile("T2P0,0,4"));
     EXPECT_TRUE(b.game.board().history().empty());
 }
 
@@ -181,7 +181,7 @@ TEST_F(Play, MatchingTilesAreRemovedAndPushedAsOneHistoryEntry) {
         EXPECT_EQ(entry.tile1.column, first.column());
         EXPECT_EQ(entry.tile2.state, second.face());
         EXPECT_EQ(entry.tile2.column, second.column());
-        EXPECT_EQ(b.game.selectedTile(), nullptr);
+        EXPECT_EQ(b.game.view().selectedTile(), nullptr);
         EXPECT_EQ(b.game.board().layoutDetail().read(0, 0, first.column()), "E");
         EXPECT_EQ(b.game.board().layoutDetail().read(0, 1, second.column() + 1), "E");
         EXPECT_EQ(b.enabled().size(), 2u);
@@ -211,7 +211,7 @@ TEST_F(Play, NeighboursOfTheNearestFacesDoNotMatch) {
     b.play(apart(4), {34, 35, 38, 39});
     for (const char* id : {"T34P0,0,0", "T35P0,0,4", "T38P0,0,8", "T39P0,0,12"}) b.tap(id);
     EXPECT_EQ(b.board().numChildren(), 2) << "only 35 and 38 match";
-    EXPECT_EQ(b.game.selectedTile(), b.tile("T39P0,0,12"));
+    EXPECT_EQ(b.game.view().selectedTile(), b.tile("T39P0,0,12"));
 }
 
 TEST_F(Play, RemovingAPairFreesItsNeighbours) {
@@ -337,11 +337,11 @@ TEST_F(Play, HintMarksAPairForTenSecondsAndNothingWithoutAMove) {
     b.play(apart(4), {1, 2, 1, 2});
     b.tap("T2P0,0,4");
     b.game.hint();
-    EXPECT_EQ(b.game.selectedTile(), nullptr) << "the hint gives up the selection";
+    EXPECT_EQ(b.game.view().selectedTile(), nullptr) << "the hint gives up the selection";
     EXPECT_FALSE(b.tile("T2P0,0,4")->isSelected());
     b.game.hint();
     EXPECT_EQ(b.timer.totalSeconds(), 20);
-    for (const auto& [id, tile] : b.game.tilesStorage().tiles()) {
+    for (const auto& [id, tile] : b.game.view().tiles()) {
         EXPECT_EQ(tile->isHint(), id == "T1P0,0,0" || id == "T1P0,0,8") << id;
     }
 
@@ -397,14 +397,14 @@ TEST_F(Play, UndoKeepsTheSelectionUnlessThePairBlocksIt) {
     b.tap("T1P0,0,4");
     b.tap("T5P0,0,8");
     b.game.undo();
-    EXPECT_EQ(b.game.selectedTile(), b.tile("T5P0,0,8")) << "still free";
+    EXPECT_EQ(b.game.view().selectedTile(), b.tile("T5P0,0,8")) << "still free";
 
     b.tap("T1P0,0,0");
     b.tap("T1P0,0,4");
     b.tap("T3P0,0,2");
     b.game.undo();
     EXPECT_FALSE(b.tile("T3P0,0,2")->isEnabled());
-    EXPECT_EQ(b.game.selectedTile(), nullptr) << "a blocked tile cannot stay half of a pair";
+    EXPECT_EQ(b.game.view().selectedTile(), nullptr) << "a blocked tile cannot stay half of a pair";
     EXPECT_FALSE(b.tile("T3P0,0,2")->isSelected());
 }
 
@@ -460,8 +460,8 @@ TEST_F(Play, ARedealMovesTheFacesOverTheSameFootprints) {
     b.tap(b.game.board().enabledTiles().front().text());
     auto anchors = [&] {
         std::multiset<std::string> cells, faces;
-        for (const auto& [id, tile] : b.game.tilesStorage().tiles()) {
-            const auto parsed = mj::MahjongTileId::parse(id);
+        for (const auto& [id, tile] : b.game.view().tiles()) {
+            const auto parsed = mj::MahjongTileId::parse(id.text());
             cells.insert(std::to_string(parsed.layer()) + "," + std::to_string(parsed.row()) + "," +
                          std::to_string(parsed.column()));
             faces.insert(std::to_string(parsed.face()));
@@ -472,7 +472,7 @@ TEST_F(Play, ARedealMovesTheFacesOverTheSameFootprints) {
     const double scale = b.board().scaleX(), x = b.board().x();
     b.game.shuffle(false);
     EXPECT_EQ(anchors(), before);
-    EXPECT_EQ(b.game.selectedTile(), nullptr);
+    EXPECT_EQ(b.game.view().selectedTile(), nullptr);
     EXPECT_TRUE(mj::MahjongBoardHelper().isNextMovePossible(b.game.board().enabledTiles()));
     EXPECT_EQ(b.board().scaleX(), scale);
     EXPECT_EQ(b.board().x(), x);
@@ -510,7 +510,7 @@ TEST_F(Play, ResetClearsTheBoardButKeepsHistoryAndLevel) {
     b.tap("T1P0,0,4");
     b.game.resetComponent();
     EXPECT_EQ(b.board().numChildren(), 0);
-    EXPECT_TRUE(b.game.tilesStorage().empty());
+    EXPECT_TRUE(b.game.view().empty());
     EXPECT_TRUE(b.game.board().enabledTiles().empty());
     EXPECT_TRUE(b.game.board().layoutDetail().empty());
     EXPECT_EQ(b.game.board().history().size(), 1u);

@@ -94,7 +94,7 @@ TEST(Feedback, ATapOnABlockedTileShakesItHomeAndKnocksOnlyWithSoundOn) {
     };
     std::erase_if(blocked, covered);
     ASSERT_FALSE(blocked.empty());
-    const auto tile = game.board().tilesStorage().get(blocked[0]);
+    const auto tile = game.board().view().tile(blocked[0]);
     const double home = tile->x();
     const auto before = game.run("state");
 

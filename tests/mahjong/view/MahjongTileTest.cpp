@@ -22,7 +22,7 @@ struct Tile : ::testing::Test {
     std::shared_ptr<const platform::Texture> face = screens.main.texture("game/screens/mainScreen/mahjong/pattern_12");
 
     std::shared_ptr<mj::MahjongTile> make(bool memory) {
-        auto tile = std::make_shared<mj::MahjongTile>(normal, disabled, selected, face, 12, memory);
+        auto tile = std::make_shared<mj::MahjongTile>(normal, disabled, selected, face, mj::MahjongTileId(12, 0, 4, 6), memory);
         tile->setIsToggle(true);
         return tile;
     }
@@ -37,9 +37,7 @@ TEST_F(Tile, HasTheBackgroundsSizeAtOnceAndNamesItself) {
     EXPECT_EQ(tile->height(), 72);
     EXPECT_EQ(tile->texture(), normal);
     EXPECT_EQ(tile->state(), 12);
-    tile->setLayer(0);
-    tile->setRow(4);
-    tile->setColumn(6);
+    EXPECT_EQ(tile->id(), mj::MahjongTileId(12, 0, 4, 6));
     EXPECT_EQ(tile->toString(), "MahjongTile{_state=12,_layer=0,_row=4,_column=6}");
 }
 
@@ -111,7 +109,7 @@ TEST_F(Tile, TheHintHasItsOwnLookAndBreathesSlowlyOnTheStagesClockThenRests) {
     const auto hint = screens.main.texture("game/screens/mainScreen/mahjong/state_hint");
     ASSERT_NE(hint, selected);
     auto stage = std::make_shared<platform::Stage>(1024, 768);
-    auto tile = std::make_shared<mj::MahjongTile>(normal, disabled, selected, face, 12, false, hint);
+    auto tile = std::make_shared<mj::MahjongTile>(normal, disabled, selected, face, mj::MahjongTileId(12, 0, 4, 6), false, hint);
     stage->addChild(tile);
     const platform::Picture& highlight = tile->hintHighlight();
     EXPECT_EQ(highlight.texture(), hint);

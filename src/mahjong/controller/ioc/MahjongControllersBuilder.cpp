@@ -1,6 +1,7 @@
 #include "mahjong/controller/ioc/MahjongControllersBuilder.h"
 
 #include "mahjong/board/MahjongWinnableDealPolicy.h"
+#include "platform/time/TimeSources.h"
 
 namespace mj {
 
@@ -22,8 +23,10 @@ std::unique_ptr<MahjongControllers> MahjongControllersBuilder::build() const {
     m.mahjongGameController = std::make_unique<MahjongGameController>(_gamePlatform.gameStatisticsProcessor(), engine,
                                                                       sound, timer, info, main, popups);
     auto& board = *m.mahjongGameController;
-    board.setDealPolicy(
-        std::make_unique<MahjongWinnableDealPolicy>([&setting = _model.winnableDeals()] { return setting.isOn(); }));
+    // The clock is asked for anew each time: tests replace it for a scope.
+    board.setDealPolicy(std::make_unique<MahjongWinnableDealPolicy>(
+        [&setting = _model.winnableDeals()] { return setting.isOn(); },
+        [] { return platform::TimeSources::getInstance().clock().nowMs(); }));
     board.setFeedback(&_views.boardFeedback());
     m.chooseLevelController = std::make_unique<ChooseLevelController>(engine, board, timer, modes, levels, main);
     auto& levelChoice = *m.chooseLevelController;

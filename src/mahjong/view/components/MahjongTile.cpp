@@ -10,12 +10,12 @@
 namespace mj {
 
 MahjongTile::MahjongTile(TexturePtr texture, TexturePtr disabledStateTexture, TexturePtr selectedStateTexture,
-                         TexturePtr patternTexture, int state, bool isMemoryMode, TexturePtr hintTexture)
+                         TexturePtr patternTexture, MahjongTileId id, bool isMemoryMode, TexturePtr hintTexture)
     : _texture(std::move(texture)),
       _disabledStateTexture(std::move(disabledStateTexture)),
       _selectedStateTexture(std::move(selectedStateTexture)),
       _patternTexture(std::move(patternTexture)),
-      _state(state),
+      _id(std::move(id)),
       _isMemoryMode(isMemoryMode) {
     if (!_texture || !_disabledStateTexture || !_selectedStateTexture || !_patternTexture) {
         throw std::invalid_argument("A tile needs its three backgrounds and its face");
@@ -73,8 +73,8 @@ void MahjongTile::onTouch(platform::Event& event) {
 }
 
 std::string MahjongTile::toString() const {
-    return "MahjongTile{_state=" + std::to_string(_state) + ",_layer=" + std::to_string(_layer) +
-           ",_row=" + std::to_string(_row) + ",_column=" + std::to_string(_column) + "}";
+    return "MahjongTile{_state=" + std::to_string(state()) + ",_layer=" + std::to_string(layer()) +
+           ",_row=" + std::to_string(row()) + ",_column=" + std::to_string(column()) + "}";
 }
 
 }  // namespace mj

@@ -4,8 +4,10 @@
 // of a hint, a highlight between the two. The highlight has a colour of its
 // own and pulses slowly on the stage's clock, so that a hint never reads as
 // a selection. In the MEMORY mode the face shows only while the tile is
-// selected. It carries the face number and the anchor cell, which the board
-// controller reads back.
+// selected. It carries its tile's id (face and anchor cell), given when it
+// is made. Its selected, enabled and hint states are set from the board's
+// changes only: it is no toggle of its own, so a tap never flips it before
+// the board has decided.
 //
 // A tap on the tile while it is disabled (blocked) sends BLOCKED_TAP, which
 // bubbles, so the board can answer it.
@@ -13,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "mahjong/board/MahjongTileId.h"
 #include "platform/controls/ToggleButton.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Texture.h"
@@ -34,20 +37,18 @@ public:
     // Lays the tile out at once: it has the background's size from the
     // start. Without a hint texture the highlight is the selected background.
     MahjongTile(TexturePtr texture, TexturePtr disabledStateTexture, TexturePtr selectedStateTexture,
-                TexturePtr patternTexture, int state, bool isMemoryMode = false, TexturePtr hintTexture = nullptr);
+                TexturePtr patternTexture, MahjongTileId id, bool isMemoryMode = false, TexturePtr hintTexture = nullptr);
 
     // The normal background; board construction takes the tile step from its size.
     const TexturePtr& texture() const { return _texture; }
+    const MahjongTileId& id() const { return _id; }
     // The face, 1 to 42.
-    int state() const { return _state; }
+    int state() const { return _id.face(); }
     bool isMemoryMode() const { return _isMemoryMode; }
 
-    int layer() const { return _layer; }
-    void setLayer(int layer) { _layer = layer; }
-    int row() const { return _row; }
-    void setRow(int row) { _row = row; }
-    int column() const { return _column; }
-    void setColumn(int column) { _column = column; }
+    int layer() const { return _id.layer(); }
+    int row() const { return _id.row(); }
+    int column() const { return _id.column(); }
 
     bool isHint() const { return _isHint; }
     void setIsHint(bool isHint);
@@ -67,11 +68,8 @@ private:
     TexturePtr _disabledStateTexture;
     TexturePtr _selectedStateTexture;
     TexturePtr _patternTexture;
-    int _state;
+    MahjongTileId _id;
     bool _isMemoryMode;
-    int _layer = 0;
-    int _row = 0;
-    int _column = 0;
     bool _isHint = false;
     std::shared_ptr<platform::Picture> _hintHighlight;
     std::shared_ptr<platform::Tween> _hintPulse;

@@ -1,2 +1,2 @@
 #include "mahjong/game/GameInitializer.h"
-#include "mahjong/view/components/MahjongTile.h"
+#include "mahjong/view/board/MahjongBoardView.h"
