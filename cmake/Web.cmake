@@ -32,18 +32,29 @@ file(WRITE ${web_assets_list} "Module.mahjongAssets = ${web_fetched};\nModule.ma
 
 target_link_options(mahjong PRIVATE
   -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=67108864
+  -sINITIAL_MEMORY=16777216
   -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_mahjong_wake,_mahjong_driver,_mahjong_files_arrived
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_library_functions}"
   -lidbfs.js
   "SHELL:--pre-js ${web_assets_list}"
-  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js")
-set_property(TARGET mahjong APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/audio.js")
+set_property(TARGET mahjong APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/audio.js)
+
+# The page picks the atlas to fetch by the program's own threshold.
+set(web_assets_header ${CMAKE_SOURCE_DIR}/src/framework/assets/GameAssets.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${web_assets_header})
+file(STRINGS ${web_assets_header} web_double_scale_line REGEX "WEB_DOUBLE_SCALE_FROM = ")
+string(REGEX MATCH "[0-9]+\\.[0-9]+" web_double_scale_from "${web_double_scale_line}")
+if(NOT web_double_scale_from)
+  message(FATAL_ERROR "no WEB_DOUBLE_SCALE_FROM in ${web_assets_header}")
+endif()
 
 # The site: the page, its manifest, service worker and icons beside the
-# program, each also stored gzip-compressed for the server to hand out.
+# program, each also stored Brotli- and gzip-compressed for the server to
+# hand out.
 set(web_site ${CMAKE_BINARY_DIR}/site)
 set(web_page_files index.html manifest.webmanifest sw.js)
 set(web_site_outputs)
@@ -66,7 +77,7 @@ add_custom_command(
           $<TARGET_FILE_DIR:mahjong>/mahjong.wasm ${web_site}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${web_site}/assets
   ${web_asset_copies}
-  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${web_site}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${web_site} DOUBLE_SCALE_FROM=${web_double_scale_from}
   DEPENDS mahjong ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
           ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${MAHJONG_FETCHED_INPUTS}
   COMMENT "Assembling the web site"

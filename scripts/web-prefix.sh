@@ -9,7 +9,7 @@
 # What the web build, the browser test and this recipe need besides the
 # desktop packages.
 MAHJONG_WEB_PACKAGES=(
-  emscripten chromium dpkg-dev
+  emscripten chromium dpkg-dev brotli
 )
 
 # node and npm may come from elsewhere than Debian's packages (whose npm

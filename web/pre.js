@@ -47,9 +47,11 @@
   // takes them straight to the GPU (platform/sdl/PagePicture.h).
   var bitmaps = Module.mahjongPictureBitmaps = {};
   var pictureCount = 0;
-  function note(bitmap) {
+  function note(bitmap, blob) {
     var number = ++pictureCount;
     bitmaps[number] = bitmap;
+    blobs[number] = blob;
+    uploadEarly(number, bitmap);
     var bytes = new Uint8Array(16);
     bytes.set([77, 74, 80, 71]);
     var fields = new DataView(bytes.buffer);
@@ -59,7 +61,51 @@
     return bytes;
   }
 
-  var leftOut = Module.mahjongLeftOut || [];
+  // A decoded picture is let go once the GPU has it (the 2x atlas is some
+  // 55 MiB decoded); its file, a few hundred KB, stays, so that a renderer
+  // that has to upload it again (a lost GPU context) can have it decoded
+  // anew first: Module.mahjongPicturesAgain() decodes every picture let go
+  // and resolves once all are back in Module.mahjongPictureBitmaps.
+  var blobs = {};
+  // What went to the GPU, for the browser test.
+  Module.mahjongPicturesUploaded = [];
+  Module.mahjongPictureUploaded = function (number) {
+    var bitmap = bitmaps[number];
+    delete bitmaps[number];
+    if (!bitmap) return;
+    Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height});
+    if (bitmap.close) bitmap.close();
+  };
+  Module.mahjongPicturesAgain = function () {
+    return Promise.all(Object.keys(blobs).filter(function (number) { return !bitmaps[number]; })
+      .map(function (number) {
+        return decode(blobs[number]).then(function (bitmap) { bitmaps[number] = bitmap; });
+      }));
+  };
+  // The upload of a large picture takes the main thread for a while (half
+  // a second for the 2x atlas on a slow phone): it is done as soon as the
+  // picture is decoded, while the program still comes in, into a texture of
+  // the canvas's WebGL context, made here with the attributes the program's
+  // renderer asks for (the browser hands it the same context). The renderer
+  // then takes that texture (platform/sdl/PagePicture) instead of uploading.
+  var textures = Module.mahjongPictureTextures = {};
+  function uploadEarly(number, bitmap) {
+    var gl = Module.canvas && Module.canvas.getContext &&
+             Module.canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
+    if (!gl || gl.isContextLost()) return;
+    var texture = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    gl.bindTexture(gl.TEXTURE_2D, null);
+    textures[number] = {context: gl, texture: texture};
+  }
+
+  function decode(blob) {
+    return createImageBitmap(blob, {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'});
+  }
+
+  // Left out: the other atlas, and what only the page shows (Module.mahjongPageOnly).
+  var leftOut = (Module.mahjongLeftOut || []).concat(Module.mahjongPageOnly || []);
   var early = Module.mahjongEarly || {};
   var pictures = Module.mahjongPictures || [];
   var late = Module.mahjongLateAssets || [];
@@ -80,20 +126,17 @@
   // at the end.
   var files = {};
   wanted.filter(isPicture).forEach(function (name) {
-    files[name] = early[name] || (function () {
-      var blob = body(name);
-      return {body: blob, bitmap: blob.then(function (b) {
-        return createImageBitmap(b, {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'});
-      })};
-    })();
+    files[name] = early[name] || {body: body(name)};
+    if (!files[name].bitmap) files[name].bitmap = files[name].body.then(decode);
   });
   var picturesIn = Promise.all(Object.keys(files).map(function (name) { return files[name].body; }));
   wanted.forEach(function (name) {
     if (!files[name]) files[name] = {body: picturesIn.then(function () { return body(name); })};
   });
   var assets = wanted.map(function (name) {
-    var bytes = isPicture(name) ? files[name].bitmap.then(note)
-                                : files[name].body.then(function (b) { return new Uint8Array(b); });
+    var bytes = isPicture(name)
+      ? Promise.all([files[name].bitmap, files[name].body]).then(function (b) { return note(b[0], b[1]); })
+      : files[name].body.then(function (b) { return new Uint8Array(b); });
     return bytes.then(function (b) { return {name: name, bytes: b}; });
   });
 
@@ -118,7 +161,12 @@
   // next visit) after the pictures.
   Module.instantiateWasm = function (imports, receive) {
     picturesIn.then(function () {
-      return WebAssembly.instantiateStreaming(fetch('mahjong.wasm', {credentials: 'same-origin'}), imports);
+      var program = fetch('mahjong.wasm', {credentials: 'same-origin'});
+      // The page's bar counts the program's bytes as they come.
+      if (typeof mahjongLoad != 'undefined') {
+        program = program.then(function (response) { return mahjongLoad.count('mahjong.wasm', response); });
+      }
+      return WebAssembly.instantiateStreaming(program, imports);
     }).then(function (result) { receive(result.instance, result.module); }, function (error) {
       abort('the game could not load its program: ' + error);
     });

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/WebHost.h"
+#include "framework/assets/GameAssets.h"
 #include "framework/container/GamePlatform.h"
 #include "framework/sounds/SoundService.h"
 #include "mahjong/MahjongApplication.h"
@@ -42,7 +43,8 @@ struct WebGame {
     // The desktop's stand-in: the web has no games services, and the bridge
     // says so in its trace line.
     platform::DesktopGamesServices gamesServices;
-    mj::MahjongApplication application{runtime, gamesServices};
+    // The page shows the start-up image itself, over the canvas.
+    mj::MahjongApplication application{runtime, gamesServices, {.startupImage = false}};
     // The browser test's window into the game, made on its first command.
     app::WebHost host{runtime};
     std::optional<mj::ScriptDriver> driver;
@@ -157,6 +159,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mahjong_driver(const char* line) {
 
 int main() {
     platform::DataDirectory::set(DATA_FOLDER);
+    // The page has fetched the atlas for this threshold (web/index.html).
+    fw::GameAssets::setDoubleScaleFrom(fw::GameAssets::WEB_DOUBLE_SCALE_FROM);
     try {
         game() = std::make_unique<WebGame>();
     } catch (const std::exception& e) {

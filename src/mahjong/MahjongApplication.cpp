@@ -9,7 +9,8 @@ MahjongApplication::MahjongApplication(platform::Runtime& runtime, platform::Gam
                                        Options options)
     : fw::Application(
           runtime, platform::Rectangle{0, 0, double(runtime.stageWidth()), double(runtime.stageHeight())},
-          AssetEmbeds::Loading(), [] { return std::make_shared<GameInitializer>(); }, initialiseMahjongApplication,
+          options.startupImage ? AssetEmbeds::Loading() : nullptr,
+          [] { return std::make_shared<GameInitializer>(); }, initialiseMahjongApplication,
           [this](fw::GameInstantiation& root) { initialiseServices(root); }),
       _gamesServices(gamesServices),
       _options(options) {}

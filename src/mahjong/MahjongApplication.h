@@ -28,6 +28,10 @@ struct MahjongApplicationOptions {
     // does not run while the player is away. Off, the clock goes on in the
     // background as it always has; the program turns it on.
     bool pauseWhenLeavingForeground = false;
+    // The start-up image until the first frame. A web page shows its own
+    // over the canvas until the first screen is drawn, so the program there
+    // draws none.
+    bool startupImage = true;
 };
 
 class MahjongApplication : public fw::Application {

@@ -1,10 +1,15 @@
 // The web build in headless Chromium as a landscape phone with touch at
-// devicePixelRatio 3, which takes the 2x atlas alone: the music fetched
-// after the first screen and playing, mode -> level -> the tutorial -> a
-// matching pair, two tiles gone, the level played to its end, a reload, and
-// the record and the first-game flag still there. Taps are real touches at
-// the points the game's own driver names. Any page error, abort or console
-// error fails the run.
+// devicePixelRatio 3, which takes the 2x atlas alone: the start-up image
+// whole with its progress bar filling, the music fetched after the first
+// screen and playing, sound only from the first touch, mode -> level -> the
+// tutorial -> a matching pair, two tiles gone, the tab's memory on the
+// board, the level played to its end, a reload, and the record and the
+// first-game flag still there; then a phone between 1.2 and 1.5 screen
+// pixels a unit, and one opened in portrait, which take the 2x atlas too. Taps are real touches at the
+// points the game's own driver names. Until the first touch the page gets
+// no user gesture at all: it is opened through a page that sends it on, and
+// read without one (puppeteer's own navigation and evaluate count as one).
+// Any page error, abort or console error fails the run.
 //
 //   node browser-test.js URL SCREENSHOT_DIR
 'use strict';
@@ -15,14 +20,45 @@ const puppeteer = require('puppeteer-core');
 
 const [url, shots] = process.argv.slice(2);
 const PHONE = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
+// 1.41 screen pixels a unit: between the desktop's threshold and the web's.
+const WIDE_PHONE = {width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true,
+                    isLandscape: true};
+const USER_AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+                   'Chrome/156.0 Mobile Safari/537.36';
+const PORTRAIT_PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+                        isLandscape: false};
+// The tab's memory on a board, the GPU's left out.
+const MEMORY_LIMIT = 80 * 1024 * 1024;
 const problems = [];
 
 function fail(message) {
   throw new Error(message);
 }
 
+// The value of a page expression, read without a user gesture.
+const sessions = new WeakMap();
+async function read(page, expression) {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  const answer = await sessions.get(page).send('Runtime.evaluate', {expression, userGesture: false,
+                                                                   awaitPromise: true, returnByValue: true});
+  if (answer.exceptionDetails) fail(`${expression}: ${answer.exceptionDetails.exception.description}`);
+  return answer.result.value;
+}
+
 async function driver(page, line) {
-  return JSON.parse(await page.evaluate((l) => Module.ccall('mahjong_driver', 'string', ['string'], [l]), line));
+  return JSON.parse(await read(page, `Module.ccall('mahjong_driver', 'string', ['string'], [${JSON.stringify(line)}])`));
+}
+
+// Opens `address` from a page that sends the browser on to it, so that the
+// game's page has no user gesture of puppeteer's.
+async function open(page, address) {
+  const forward = `<script>location.replace(${JSON.stringify(address)})</script>`;
+  await page.goto('data:text/html,' + encodeURIComponent(forward));
+  const end = Date.now() + 20000;
+  while (!page.url().startsWith(address)) {
+    if (Date.now() > end) fail('the page was not sent on to ' + address);
+    await new Promise((r) => setTimeout(r, 20));
+  }
 }
 
 // Waits until the driver's answer to `line` satisfies `test`.
@@ -31,7 +67,7 @@ async function until(page, line, test, what, ms = 20000) {
   let last;
   while (Date.now() < end) {
     if (problems.length) fail('the page reported: ' + problems.join(' | '));
-    const ready = await page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun);
+    const ready = await read(page, "typeof Module !== 'undefined' && !!Module.calledRun").catch(() => false);
     if (ready) {
       last = await driver(page, line);
       if (last.ok && test(last)) return last;
@@ -45,16 +81,18 @@ async function until(page, line, test, what, ms = 20000) {
 async function tap(page, command) {
   const answer = await driver(page, command);
   if (!answer.ok) fail(`${command}: ${answer.error}`);
-  const box = await page.evaluate(() => {
+  const box = await read(page, `(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return {x: r.left, y: r.top, width: r.width, height: r.height};
-  });
+  })()`);
   const [stageWidth, stageHeight] = answer.stage;
   for (const t of answer.touches) {
     await page.touchscreen.tap(box.x + t.x * box.width / stageWidth, box.y + t.y * box.height / stageHeight);
   }
   return answer;
 }
+
+function mib(bytes) { return (bytes / 1048576).toFixed(1); }
 
 function faceOf(id) { return Number(/^T(\d+)P/.exec(id)[1]); }
 function matches(a, b) {
@@ -65,7 +103,7 @@ function matches(a, b) {
 // The state of the page's audio output: suspended until a gesture.
 async function audioState(page) {
   await new Promise((r) => setTimeout(r, 200));
-  return page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  return read(page, "Module.mahjongAudio.context() ? Module.mahjongAudio.context().state : 'none'");
 }
 
 // Every matching pair of free tiles in a state answer.
@@ -92,7 +130,8 @@ async function shot(page, name) {
 
 async function main() {
   fs.mkdirSync(shots, {recursive: true});
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
+                '--autoplay-policy=document-user-activation-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mahjong-browser-'));
   const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -101,32 +140,79 @@ async function main() {
     const page = await browser.newPage();
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
     page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
-    await page.emulate({userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
-                        'Chrome/156.0 Mobile Safari/537.36', viewport: PHONE});
-    await page.goto(url, {waitUntil: 'load'});
-
+    page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`); });
+    await page.emulate({userAgent: USER_AGENT, viewport: PHONE});
+    // A network slow enough for the bar to be seen filling.
+    const network = await page.createCDPSession();
+    await network.send('Network.emulateNetworkConditions', {offline: false, latency: 20,
+                                                            downloadThroughput: 2e6, uploadThroughput: 1e6});
+    await open(page, url);
+    const bar = [];
+    let picture = null;
+    for (const end = Date.now() + 30000; Date.now() < end;) {
+      const now = await read(page, `(() => {
+        const loading = document.getElementById('loading');
+        if (!loading || loading.style.display === 'none') return null;
+        const box = document.getElementById('picture').getBoundingClientRect();
+        return {width: parseFloat(document.querySelector('#progress div').style.width) || 0,
+                size: getComputedStyle(document.getElementById('picture')).backgroundSize,
+                box: [box.left, box.top, box.right, box.bottom], view: [innerWidth, innerHeight]};
+      })()`).catch(() => undefined);
+      if (now === null) break;
+      if (now) {
+        bar.push(now.width);
+        picture = now;
+      }
+      await new Promise((r) => setTimeout(r, 30));
+    }
+    await network.send('Network.emulateNetworkConditions', {offline: false, latency: 0,
+                                                            downloadThroughput: -1, uploadThroughput: -1});
     await until(page, 'state', (s) => s.screen === 'modeScreen', 'the mode screen');
+    // The bar fills as the files come in, to all of the bytes expected.
+    const load = await read(page, `(() => {
+      let received = 0;
+      for (const name in mahjongLoad.received) received += mahjongLoad.received[name];
+      return {received, expected: mahjongLoad.expected};
+    })()`);
+    if (!bar.some((w) => w > 0 && w < 100) || bar.some((w, i) => i > 0 && w < bar[i - 1]) ||
+        load.received !== load.expected) {
+      fail('the progress bar did not fill with the bytes: ' + JSON.stringify({bar, load}));
+    }
+    // The start-up image whole on the wide screen: "Loading" not cut off.
+    if (!picture || picture.size !== 'contain' || picture.box[0] < 0 || picture.box[1] < 0 ||
+        picture.box[2] > picture.view[0] || picture.box[3] > picture.view[1]) {
+      fail('the start-up image is not shown whole: ' + JSON.stringify(picture));
+    }
     // A phone at devicePixelRatio 3 gets the 2x atlas, and only that one.
-    const atlas = await page.evaluate(() => ({
+    const atlas = await read(page, `({
       fetched: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
         .filter((p) => p.startsWith('/assets/GameAtlasTexture')),
-      widths: Object.values(Module.mahjongPictureBitmaps || {}).map((b) => b.width),
-    }));
+      widths: Module.mahjongPicturesUploaded.map((b) => b.width),
+    })`);
     if (atlas.fetched.join() !== '/assets/GameAtlasTexture2x' || !atlas.widths.includes(4096)) {
       fail('the page did not take the 2x atlas alone: ' + JSON.stringify(atlas));
     }
+    // Nothing before the first screen that it does not draw.
+    const before = await read(page, `(() => {
+      const shown = performance.getEntriesByName('mahjong-first-screen')[0].startTime;
+      return performance.getEntriesByType('resource').filter((e) => e.startTime < shown)
+        .map((e) => new URL(e.name).pathname);
+    })()`);
+    const drawn = ['/assets/Loading', '/assets/GameAtlasTexture2x', '/mahjong.js', '/mahjong.wasm'];
+    if (before.some((p) => !drawn.includes(p))) fail('fetched before the first screen: ' + before.join(', '));
     // The music comes after the first screen is drawn, and plays once in.
     await until(page, 'state', (s) => s.music, 'the music to play after it came');
-    const music = await page.evaluate(() => ({
+    const music = await read(page, `({
       firstScreen: performance.getEntriesByName('mahjong-first-screen').map((e) => e.startTime),
       fetched: performance.getEntriesByType('resource').filter((e) => e.name.endsWith('/assets/GameMusicSound'))
         .map((e) => e.startTime),
-    }));
+    })`);
     if (music.firstScreen.length !== 1 || music.fetched.length !== 1 || music.fetched[0] < music.firstScreen[0]) {
       fail('the music was not fetched once, after the first screen: ' + JSON.stringify(music));
     }
     await shot(page, 'web-mode-screen');
     const soundBefore = await audioState(page);
+    if (soundBefore !== 'suspended') fail(`the sound was ${soundBefore} before the first touch`);
     await tap(page, 'tap normalModeButton');
     await until(page, 'state', (s) => s.screen === 'levelScreen', 'the level screen');
     const soundAfter = await audioState(page);
@@ -138,6 +224,18 @@ async function main() {
     await shot(page, 'web-tutorial');
     await tap(page, 'tap buttonInfoPopupPlayButton');
     const board = await until(page, 'state', (s) => s.popups.length === 0 && s.tiles.length > 0, 'the board');
+
+    // The tab's memory on the board: the JavaScript heap, the program's
+    // memory and the decoded pictures the page still holds (let go once
+    // the GPU has them).
+    const heap = await network.send('Runtime.getHeapUsage');
+    const held = await read(page, `({wasm: HEAPU8.length, pictures: Object.values(Module.mahjongPictureBitmaps)
+      .reduce((sum, b) => sum + b.width * b.height * 4, 0)})`);
+    const memory = heap.totalSize + held.wasm + held.pictures;
+    if (held.pictures > 0 || memory > MEMORY_LIMIT) {
+      fail(`the tab holds ${mib(memory)} MiB on the board (JavaScript ${mib(heap.totalSize)}, program ` +
+           `${mib(held.wasm)}, decoded pictures ${mib(held.pictures)})`);
+    }
 
     const firstPair = freePairs(board)[0];
     if (!firstPair) fail('no free matching pair on the first board');
@@ -173,6 +271,11 @@ async function main() {
     await new Promise((r) => setTimeout(r, 1500));  // the stars' animation
     await shot(page, 'web-level-completed');
 
+    // The icon came once, with the manifest, long after the first screen.
+    const icons = await read(page, `performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+      .filter((p) => p.startsWith('/icons/'))`);
+    if (icons.length !== 1) fail('the icons fetched: ' + JSON.stringify(icons));
+
     // The store reaches IndexedDB after the write; the page flushes as it goes.
     await page.evaluate(() => new Promise((r) => { Module.mahjongFlush(); setTimeout(r, 500); }));
     await page.reload({waitUntil: 'load'});
@@ -188,10 +291,33 @@ async function main() {
     const again = await until(page, 'state', (s) => s.screen === 'gameScreen' && s.tiles.length > 0,
                               'the board after the reload');
     if (again.popups.includes('buttonInfoPopup')) fail('the tutorial opened again: the first-game flag was lost');
+
+    // Between 1.2 and 1.5 screen pixels a unit the 2x atlas too, page and
+    // program alike; and a phone opened in portrait takes the one for the
+    // screen turned, as the game is played.
+    for (const [name, viewport] of [['915 x 412 at 2.625', WIDE_PHONE], ['portrait', PORTRAIT_PHONE]]) {
+      const other = await (await browser.createBrowserContext()).newPage();
+      other.on('pageerror', (e) => problems.push('page error: ' + e.message));
+      other.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+      await other.emulate({userAgent: USER_AGENT, viewport});
+      await open(other, url);
+      await until(other, 'state', (s) => s.screen === 'modeScreen', 'the mode screen, ' + name);
+      const taken = await read(other, `({
+        fetched: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+          .filter((p) => p.startsWith('/assets/GameAtlasTexture')),
+        widths: Module.mahjongPicturesUploaded.map((b) => b.width),
+      })`);
+      if (taken.fetched.join() !== '/assets/GameAtlasTexture2x' || !taken.widths.includes(4096)) {
+        fail(name + ' did not take the 2x atlas alone: ' + JSON.stringify(taken));
+      }
+      await other.close();
+    }
     if (problems.length) fail('the page reported: ' + problems.join(' | '));
-    console.log(`browser test passed: sound ${soundBefore} -> ${soundAfter} at the first touch, pair ` +
+    console.log(`browser test passed: progress bar ${bar.length} samples to ${load.received} bytes, sound ` +
+                `${soundBefore} -> ${soundAfter} at the first touch, ${mib(memory)} MiB on the board ` +
+                `(JavaScript ${mib(heap.totalSize)}, program ${mib(held.wasm)}), pair ` +
                 firstPair.join(' + ') + ' removed, level completed, record ' +
-                best.text + ' and first-game flag kept across the reload');
+                best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412 and in portrait');
   } finally {
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});

@@ -6,6 +6,7 @@ import statistics
 import catalogue
 import families
 import measure
+import shapes
 
 BANDS = [(54, 80), (82, 100), (102, 120), (122, 150), (152, 200), (202, 256)]
 
@@ -27,6 +28,31 @@ def _band_row(name, figures):
             f"| {_pct(statistics.median(cleared))} (≥ {_pct(min(cleared))}) "
             f"| {_redeals(statistics.median(redeals))} (≤ {_redeals(max(redeals))}) "
             f"| {_pct(statistics.median(failed))} (≤ {_pct(max(failed))}) |")
+
+
+def _deal_kinds():
+    """(name, layout numbers) of each kind of deal: by copies of a face, and pairs."""
+    kinds = {}
+    for number, (_, deal) in catalogue.DEALS.items():
+        kinds.setdefault(deal[1] if deal else 0, []).append(number)
+    return [("pairs" if copies == 0 else f"faces × {copies}", sorted(numbers))
+            for copies, numbers in sorted(kinds.items(), key=lambda kv: kv[0] or 99)]
+
+
+def _height_lines(layouts):
+    f = shapes.figures(layouts)
+    by_layers = ", ".join(f"{k} with {n}" for n, k in f["layers"].items())
+    return [
+        f"- layers: median {f['median layers']:g} ({by_layers}); {f['5 or more layers']} layouts of five "
+        "or more;",
+        f"- tiles above the bottom layer: median {_pct(f['median above layer 0'])}, "
+        f"{f['under 25 % above layer 0']} layouts under 25 %; above layer 1: median "
+        f"{_pct(f['median above layer 1'])};",
+        f"- pairs of layouts sharing {_pct(shapes.NEAR)} or more of their tile places (up to a mirror "
+        f"image and a shift of {shapes.SHIFT} cells each way): {len(f['near pairs'])}.",
+        "",
+        "`tools/levels/shapes.py` gives the same figures and lists the pairs.",
+    ]
 
 
 def text(chosen, orders, sheet):
@@ -71,6 +97,11 @@ def text(chosen, orders, sheet):
         if figures:
             out.append(_band_row(f"{low}–{high}", figures))
     out.append(_band_row("all", [f for _, _, f in chosen.values()]))
+    out += ["", "## By deal", "", "Medians, with the worst layout in brackets.", "",
+            "| Deal | Layouts | Free | Cleared | Re-deals | Failed |", "|---|---|---|---|---|---|"]
+    for name, numbers in _deal_kinds():
+        out.append(_band_row(name, [chosen[n][2] for n in numbers]))
+    out += ["", "## Height and repetition", ""] + _height_lines([chosen[n][1] for n in range(1, 401)])
     out += ["", "## The first twelve levels of each mode", ""]
     for mode, order in orders.items():
         out += [f"### {mode}", "", "| Level | Layout | Shape | Tiles | Deal | Free | Cleared | Re-deals | Failed |",

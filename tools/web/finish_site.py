@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
 """Finishes the web site folder: gives the service worker the list of the
 site's files and names its cache after their content, so that a new build
-replaces the old cache, and
-stores a gzip-compressed copy beside every file worth compressing, for the
-server to hand out.
+replaces the old cache, gives the page the sizes of the files (for its
+progress bar) and the values NAME=VALUE for its @NAME@ marks, and
+stores a Brotli- and a gzip-compressed copy beside every file worth
+compressing, for the server to hand out (Brotli where the browser takes it;
+the `brotli` command of the package of that name).
 
-    tools/web/finish_site.py SITE_DIR
+    tools/web/finish_site.py SITE_DIR [NAME=VALUE...]
 """
 
 import gzip
 import hashlib
 import json
 import os
+import subprocess
 import sys
 
 COMPRESSED = (".html", ".js", ".wasm", ".webmanifest", ".json", ".png", ".ogg", ".wav", ".xml")
@@ -20,7 +23,17 @@ COMPRESSED = (".html", ".js", ".wasm", ".webmanifest", ".json", ".png", ".ogg", 
 def main():
     site = sys.argv[1]
     files = sorted(os.path.join(d, f) for d, _, names in os.walk(site) for f in names
-                   if not f.endswith(".gz"))
+                   if not f.endswith((".gz", ".br")))
+    page = os.path.join(site, "index.html")
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    sizes = {os.path.relpath(p, site): os.path.getsize(p) for p in files if p != page}
+    text = text.replace("@SIZES@", json.dumps(sizes, sort_keys=True))
+    for definition in sys.argv[2:]:
+        name, value = definition.split("=", 1)
+        text = text.replace("@%s@" % name, value)
+    with open(page, "w", encoding="utf-8") as f:
+        f.write(text)
     digest = hashlib.sha256()
     for path in files:
         if os.path.basename(path) != "sw.js":
@@ -37,12 +50,18 @@ def main():
             continue
         with open(path, "rb") as f:
             data = f.read()
-        packed = gzip.compress(data, compresslevel=9, mtime=0)
-        if len(packed) < len(data) * 0.95:
-            with open(path + ".gz", "wb") as f:
-                f.write(packed)
-        elif os.path.exists(path + ".gz"):
-            os.remove(path + ".gz")
+        store(path + ".gz", gzip.compress(data, compresslevel=9, mtime=0), len(data))
+        store(path + ".br", subprocess.run(["brotli", "--best", "--lgwin=24", "--stdout"], input=data,
+                                           stdout=subprocess.PIPE, check=True).stdout, len(data))
+
+
+def store(path, packed, size):
+    """Keeps a compressed copy only where it saves something worth a decoding."""
+    if len(packed) < size * 0.95:
+        with open(path, "wb") as f:
+            f.write(packed)
+    elif os.path.exists(path):
+        os.remove(path)
 
 
 if __name__ == "__main__":

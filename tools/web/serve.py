@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Serves the web site folder on 127.0.0.1, handing out the gzip-compressed
-copy of a file when the browser accepts it, and answering a revalidation of
+"""Serves the web site folder on 127.0.0.1, handing out the Brotli- or
+gzip-compressed copy of a file when the browser accepts it (Brotli first:
+the program is a fifth smaller in it), and answering a revalidation of
 an unchanged file with 304 (as any static host does), so that the browser's
 second request for a file it has costs no download.
 
@@ -16,6 +17,9 @@ TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".html": "text/h
          ".webmanifest": "application/manifest+json", ".png": "image/png", ".json": "application/json",
          ".ogg": "audio/ogg", ".wav": "audio/wav", ".xml": "text/xml"}
 
+# The compressed copies tools/web/finish_site.py stores, in order of preference.
+ENCODINGS = {"br": ".br", "gzip": ".gz"}
+
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
@@ -25,11 +29,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if not os.path.isfile(path):
             self.send_error(404)
             return None
-        packed = path + ".gz"
-        use_gzip = "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(packed)
-        body = open(packed if use_gzip else path, "rb")
+        encoding = self.encoding_for(path)
+        body = open(path + ENCODINGS[encoding] if encoding else path, "rb")
         stat = os.fstat(body.fileno())
-        tag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, "-gz" if use_gzip else "")
+        tag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, "-" + encoding if encoding else "")
         if tag in self.headers.get("If-None-Match", ""):
             body.close()
             self.send_response(304)
@@ -41,14 +44,22 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
         self.send_header("Content-Length", str(size))
-        if use_gzip:
-            self.send_header("Content-Encoding", "gzip")
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("ETag", tag)
         # Revalidated on every visit; the service worker keeps the copies for offline use.
         self.send_header("Cache-Control", "no-cache")
         self.end_headers()
         return body
+
+    def encoding_for(self, path):
+        """The first of the compressed copies that the browser accepts, if any."""
+        accepted = {part.split(";")[0].strip() for part in self.headers.get("Accept-Encoding", "").split(",")}
+        for encoding, suffix in ENCODINGS.items():
+            if encoding in accepted and os.path.isfile(path + suffix):
+                return encoding
+        return None
 
     def log_message(self, *args):
         pass

@@ -29,7 +29,13 @@ int supportedScale(int wanted, const std::vector<int>& drawn) {
     return below > 0 ? below : *std::min_element(drawn.begin(), drawn.end());
 }
 
+double doubleScaleFrom = GameAssets::DOUBLE_SCALE_FROM;
+
 }  // namespace
+
+void GameAssets::setDoubleScaleFrom(double value) { doubleScaleFrom = value; }
+
+int GameAssets::scaleFor(double value) { return value < doubleScaleFrom ? 1 : 2; }
 
 void GameAssets::init(std::shared_ptr<EmbeddedAssets> embeddedAssets) { _embeddedAssets = std::move(embeddedAssets); }
 
@@ -41,7 +47,7 @@ const EmbeddedAssets& GameAssets::catalogue() const {
 void GameAssets::setContentScaleFactor(double value) {
     // Atlases only: bitmaps, fonts, sounds and emitters already made stay.
     _textures.clear();
-    _scaleFactor = supportedScale(value < 1.5 ? 1 : 2, catalogue().textureScales());
+    _scaleFactor = supportedScale(scaleFor(value), catalogue().textureScales());
     std::vector<std::string> fonts;
     for (const GameTexture& entry : catalogue().gameTextures()) {
         if (entry.isFont() && std::find(fonts.begin(), fonts.end(), entry.name()) == fonts.end()) {

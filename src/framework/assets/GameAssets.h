@@ -35,7 +35,20 @@ public:
     // Keeps the catalogue. Must come before any other call.
     void init(std::shared_ptr<EmbeddedAssets> embeddedAssets);
 
-    // 1 below 1.5, else 2, or the nearest scale below that the catalogue's
+    // Screens from this many pixels per design unit take the 2x art.
+    static constexpr double DOUBLE_SCALE_FROM = 1.5;
+    // The web program's: the common Android screens (800 x 360 at
+    // devicePixelRatio 3, 915 x 412 at 2.625) fall between 1.2 and 1.5 and
+    // would show the 1x art magnified. web/index.html picks the atlas to
+    // fetch by this same number (cmake/Web.cmake reads it from here).
+    static constexpr double WEB_DOUBLE_SCALE_FROM = 1.2;
+    // Holds for every later setContentScaleFactor, in every registry: a
+    // program sets it before it starts.
+    static void setDoubleScaleFrom(double value);
+    // 1 below the threshold, else 2.
+    static int scaleFor(double value);
+
+    // scaleFor(value), or the nearest scale below that the catalogue's
     // images are drawn for (else its smallest). Releases the atlases (made
     // again, at the new scale, on their next lookup), then makes the fonts,
     // the sounds and the emitters.

@@ -14,11 +14,31 @@ namespace platform {
 
 namespace {
 
-// A bitmap's own alpha form counts here, not the unpack settings.
+// A bitmap's own alpha form counts here, not the unpack settings. Where the
+// page has uploaded the picture already (web/pre.js, while the program came
+// in), its texture takes the place of the bound one under the same GL name,
+// with the bound one's filtering and wrapping. Once the GPU has it the page
+// lets the decoded bitmap go.
 EM_JS(int, texImageFromPage, (int picture), {
     var bitmap = Module.mahjongPictureBitmaps && Module.mahjongPictureBitmaps[picture];
     if (!bitmap || !GLctx) return 0;
-    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
+    var early = Module.mahjongPictureTextures && Module.mahjongPictureTextures[picture];
+    if (early) delete Module.mahjongPictureTextures[picture];
+    var bound = GLctx.getParameter(GLctx.TEXTURE_BINDING_2D);
+    var name = early && early.context === GLctx && bound ? GL.textures.indexOf(bound) : -1;
+    if (name > 0) {
+        var kept = [GLctx.TEXTURE_MIN_FILTER, GLctx.TEXTURE_MAG_FILTER, GLctx.TEXTURE_WRAP_S, GLctx.TEXTURE_WRAP_T]
+            .map(function (p) { return [p, GLctx.getTexParameter(GLctx.TEXTURE_2D, p)]; });
+        GLctx.bindTexture(GLctx.TEXTURE_2D, early.texture);
+        kept.forEach(function (p) { GLctx.texParameteri(GLctx.TEXTURE_2D, p[0], p[1]); });
+        early.texture.name = name;
+        GL.textures[name] = early.texture;
+        GLctx.deleteTexture(bound);
+    } else {
+        if (early) early.context.deleteTexture(early.texture);
+        GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
+    }
+    if (Module.mahjongPictureUploaded) Module.mahjongPictureUploaded(picture);
     return 1;
 });
 

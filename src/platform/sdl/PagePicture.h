@@ -11,7 +11,11 @@
 namespace platform {
 
 // Puts the page's picture, premultiplied, into the texture's GL storage;
-// false where the texture has no GL storage to bind (or there is no page).
+// false where the texture has no GL storage to bind (or there is no page,
+// or the page holds the picture no longer). The page lets a picture's
+// decoded bitmap go once it is uploaded: before uploading again (after a
+// lost GPU context), have the page decode them anew with
+// Module.mahjongPicturesAgain(), a Promise (web/pre.js).
 bool uploadPagePicture(SDL_Texture* texture, int picture);
 
 // The picture's straight RGBA pixels, read back from the page. Throws

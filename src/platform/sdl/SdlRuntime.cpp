@@ -12,6 +12,9 @@
 #endif
 #include <stdexcept>
 
+#include "platform/audio/PageAudio.h"
+#include "platform/audio/SilentAudio.h"
+#include "platform/log/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/time/TimeSources.h"
 
@@ -170,7 +173,18 @@ SdlRuntime::~SdlRuntime() {
 
 void SdlRuntime::startAudio() {
     if (_audio) return;
+#ifdef __EMSCRIPTEN__
+    // The browser's own audio plays off the main thread; the mixer's output
+    // would be mixed on it.
+    try {
+        _audio = std::make_shared<PageAudio>();
+    } catch (const std::runtime_error& e) {
+        log(std::string(e.what()) + "; the game runs without sound");
+        _audio = std::make_shared<SilentAudio>();
+    }
+#else
     _audio = SdlAudio::open();
+#endif
     _audioInstalled = std::make_unique<ScopedAudioBackend>(_audio);
 }
 

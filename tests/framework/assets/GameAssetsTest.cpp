@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -107,6 +108,28 @@ TEST_F(GameAssetsTest, ScaleFactorIsOneBelowOneAndAHalfAndTwoFromThere) {
         EXPECT_EQ(assets.scaleFactor(), scale) << value;
         // Atlas textures are made at the scale in use: 8 pixels, 8 / scale units.
         EXPECT_DOUBLE_EQ(assets.getAtlasTexture("Atlas", "a")->width(), 8.0 / scale) << value;
+    }
+}
+
+// Phones' screens, in CSS pixels and device pixels per CSS pixel, as the
+// page sees them: it picks the atlas to fetch by the same threshold, and the
+// program must take the one it fetched.
+TEST_F(GameAssetsTest, TheWebTakesTheDoubleArtFromItsLowerThreshold) {
+    struct Case {
+        double width, height, ratio;
+        int desktop, web;
+    };
+    const Case cases[] = {{844, 390, 3, 2, 2},     {800, 360, 3, 1, 2},  {915, 412, 2.625, 1, 2},
+                          {1280, 720, 1.5, 1, 2},  {640, 360, 2.75, 1, 2}, {1024, 768, 1.2, 1, 2},
+                          {390, 844, 3, 1, 1},     {1024, 768, 1, 1, 1},  {640, 360, 2, 1, 1},
+                          {1024, 768, 1.19, 1, 1}};
+    for (const auto& c : cases) {
+        const double value = c.ratio * std::min(c.width / 1024, c.height / 768);
+        EXPECT_EQ(fw::GameAssets::scaleFor(value), c.desktop) << c.width << " x " << c.height << " at " << c.ratio;
+        fw::GameAssets::setDoubleScaleFrom(fw::GameAssets::WEB_DOUBLE_SCALE_FROM);
+        assets.setContentScaleFactor(value);
+        EXPECT_EQ(assets.scaleFactor(), c.web) << c.width << " x " << c.height << " at " << c.ratio;
+        fw::GameAssets::setDoubleScaleFrom(fw::GameAssets::DOUBLE_SCALE_FROM);
     }
 }
 

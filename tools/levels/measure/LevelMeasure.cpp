@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mahjong/board/MahjongBoard.h"
+#include "mahjong/board/MahjongBoardOutcome.h"
 #include "mahjong/board/MahjongSolver.h"
 #include "mahjong/board/MahjongTileGraph.h"
 
@@ -34,10 +35,21 @@ public:
 
     enum class Ending { CLEARED, FAILED };
 
-    // Plays to the end; counts the re-deals asked for on the way.
+    // Plays to the end the board's outcome announces; counts the re-deals
+    // asked for on the way.
     Ending playCasually(long& redeals) {
         for (;;) {
-            if (_onBoard.empty()) return Ending::CLEARED;
+            switch (_board.outcome()) {
+            case mj::MahjongBoardOutcome::COMPLETED: return Ending::CLEARED;
+            case mj::MahjongBoardOutcome::FAILED: return Ending::FAILED;
+            case mj::MahjongBoardOutcome::NO_MORE_MOVES:
+                // The no-more-moves popup's yes.
+                ++redeals;
+                _board.redeal(true, source());
+                look();
+                continue;
+            case mj::MahjongBoardOutcome::GO_ON: break;
+            }
             std::vector<int> tiles;
             _graph->freeTiles(_onBoard).forEach([&](int i) { tiles.push_back(i); });
             std::vector<std::pair<int, int>> pairs;
@@ -45,14 +57,7 @@ public:
                 for (std::size_t b = a + 1; b < tiles.size(); ++b)
                     if (_graph->tile(tiles[a]).matchClass == _graph->tile(tiles[b]).matchClass)
                         pairs.emplace_back(tiles[a], tiles[b]);
-            if (pairs.empty()) {
-                if (tiles.size() < 2) return Ending::FAILED;
-                // The no-more-moves popup's yes.
-                ++redeals;
-                _board.redeal(true, source());
-                look();
-                continue;
-            }
+            if (pairs.empty()) throw std::logic_error("The board sees a move the tile graph does not");
             const auto pick = static_cast<std::size_t>(uniform() * static_cast<double>(pairs.size()));
             const auto [a, b] = pairs[std::min(pick, pairs.size() - 1)];
             _board.removePair(_graph->tile(a).id.text(), _graph->tile(b).id.text());
