@@ -1,10 +1,10 @@
-# The programs the build runs to make sources: mahjong_embed and
-# mahjong_pack_image (cmake/Embed.cmake), mahjong_levels_codegen
-# (cmake/Generated.cmake). They run on the machine that builds, so a
-# cross build (the web's) builds them with the host's compiler: this project
-# configured once more for the host in host-generators/, of which only these
-# three programs are built.
-set(MAHJONG_GENERATORS mahjong_embed mahjong_pack_image mahjong_levels_codegen)
+# The programs the build runs: mahjong_embed and mahjong_pack_image
+# (cmake/Embed.cmake), mahjong_levels_codegen (cmake/Generated.cmake) make
+# sources, mahjong_layer_check checks the includes (cmake/Layers.cmake).
+# They run on the machine that builds, so a cross build (the web's) builds
+# them with the host's compiler: this project configured once more for the
+# host in host-generators/, of which only these programs are built.
+set(MAHJONG_GENERATORS mahjong_embed mahjong_pack_image mahjong_levels_codegen mahjong_layer_check)
 
 if(NOT CMAKE_CROSSCOMPILING)
   add_executable(mahjong_embed ${CMAKE_SOURCE_DIR}/tools/embed/EmbedFile.cpp)
@@ -12,9 +12,13 @@ if(NOT CMAKE_CROSSCOMPILING)
     ${CMAKE_SOURCE_DIR}/src/platform/render/PackedImage.cpp
     ${CMAKE_SOURCE_DIR}/src/platform/render/PngCodec.cpp
     ${CMAKE_SOURCE_DIR}/src/platform/render/TransparentEdges.cpp)
-  target_include_directories(mahjong_pack_image PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_include_directories(mahjong_pack_image PRIVATE $<TARGET_PROPERTY:mahjong_platform,INTERFACE_INCLUDE_DIRECTORIES>)
   target_link_libraries(mahjong_pack_image PRIVATE mahjong_stb mahjong_lz4)
   add_executable(mahjong_levels_codegen ${CMAKE_SOURCE_DIR}/tools/levels/codegen/LevelsCodegen.cpp)
+  file(GLOB layer_check_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/layers/*.cpp)
+  add_executable(mahjong_layer_check ${layer_check_sources})
+  mahjong_headers_under(layer_check_headers tools/layers)
+  mahjong_header_checks(mahjong_layer_check HEADERS ${layer_check_headers})
   return()
 endif()
 

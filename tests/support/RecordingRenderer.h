@@ -24,9 +24,9 @@ public:
     bool inFrame = false;
 
     platform::TextureHandle createTexture(std::shared_ptr<const platform::Image> image) override {
-        platform::TextureHandle h = _next++;
-        textures[h] = std::move(image);
-        return h;
+        platform::TextureHandle handle = _next++;
+        textures[handle] = std::move(image);
+        return handle;
     }
     void destroyTexture(platform::TextureHandle t) override { textures.erase(t); }
     int width() const override { return w; }

@@ -1,5 +1,7 @@
-"""Packing images into one page, the Starling-style region list, the contact
-sheet."""
+"""Packing images into one page; the page's region list (an XML document:
+a <TextureAtlas imagePath="..."> root holding one
+<SubTexture name x y width height> element per packed image, in page
+pixels); the contact sheet."""
 
 from xml.sax.saxutils import quoteattr
 

@@ -11,16 +11,11 @@ namespace mj {
 
 struct MahjongDealSpec {
     // The pair-cycling deal: faces 1 to 42 dealt in pairs, in turn.
-    MahjongDealSpec(std::string layout, int totalNumberOfTiles)
-        : layout(std::move(layout)), totalNumberOfTiles(totalNumberOfTiles) {}
+    MahjongDealSpec(std::string text, int total) : layout(std::move(text)), totalNumberOfTiles(total) {}
     // numberOfTiles distinct faces, numberOfPairs copies of each; both
     // empty, the pair-cycling deal.
-    MahjongDealSpec(std::string layout, int totalNumberOfTiles, std::optional<int> numberOfTiles,
-                    std::optional<int> numberOfPairs)
-        : layout(std::move(layout)),
-          totalNumberOfTiles(totalNumberOfTiles),
-          numberOfTiles(numberOfTiles),
-          numberOfPairs(numberOfPairs) {}
+    MahjongDealSpec(std::string text, int total, std::optional<int> faces, std::optional<int> copies)
+        : layout(std::move(text)), totalNumberOfTiles(total), numberOfTiles(faces), numberOfPairs(copies) {}
 
     std::string layout;
     int totalNumberOfTiles;

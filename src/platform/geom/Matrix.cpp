@@ -13,12 +13,12 @@ Matrix Matrix::rotation(double radians) {
 Rectangle Matrix::transform(const Rectangle& r) const {
     const Point p[4] = {transform(r.x, r.y), transform(r.right(), r.y), transform(r.right(), r.bottom()),
                         transform(r.x, r.bottom())};
-    double l = p[0].x, t = p[0].y, rt = p[0].x, b = p[0].y;
+    double left = p[0].x, top = p[0].y, right = p[0].x, bottom = p[0].y;
     for (const Point& q : p) {
-        l = std::min(l, q.x), t = std::min(t, q.y);
-        rt = std::max(rt, q.x), b = std::max(b, q.y);
+        left = std::min(left, q.x), top = std::min(top, q.y);
+        right = std::max(right, q.x), bottom = std::max(bottom, q.y);
     }
-    return {l, t, rt - l, b - t};
+    return {left, top, right - left, bottom - top};
 }
 
 Matrix Matrix::inverted() const {

@@ -32,21 +32,27 @@ struct Image {
     int pagePicture = 0;
 
     Image() = default;
-    Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
+    Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}
 
     // Its pixels (none for a picture the page holds) match its size.
     bool wellFormed() const {
         if (width < 0 || height < 0) return false;
-        return pagePicture != 0 ? rgba.empty() : rgba.size() == static_cast<size_t>(width) * height * 4;
+        return pagePicture != 0 ? rgba.empty()
+                                : rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     }
 
     Color pixel(int x, int y) const {
-        const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        const std::uint8_t* p = &rgba[offset(x, y)];
         return {p[0], p[1], p[2], p[3]};
     }
     void setPixel(int x, int y, Color c) {
-        std::uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        std::uint8_t* p = &rgba[offset(x, y)];
         p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+
+private:
+    size_t offset(int x, int y) const {
+        return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     }
 };
 

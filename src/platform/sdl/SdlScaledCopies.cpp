@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlScaledCopies.h"
 
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -7,17 +8,20 @@ namespace platform {
 
 namespace {
 
+// A vertex by its place in the quad.
+using Corner = std::size_t;
+
 bool sameColor(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // SDL's choice of the top-left and bottom-right corners among a triangle's
 // vertices, comparisons and ties as it makes them.
-int topLeft(std::span<const SDL_Vertex> v, int k0, int k1, int k2) {
+Corner topLeft(std::span<const SDL_Vertex> v, Corner k0, Corner k1, Corner k2) {
     const SDL_FPoint &p0 = v[k0].position, &p1 = v[k1].position, &p2 = v[k2].position;
     if (p0.x <= p1.x && p0.y <= p1.y) return p0.x <= p2.x && p0.y <= p2.y ? k0 : k2;
     return p1.x <= p2.x && p1.y <= p2.y ? k1 : k2;
 }
 
-int bottomRight(std::span<const SDL_Vertex> v, int k0, int k1, int k2) {
+Corner bottomRight(std::span<const SDL_Vertex> v, Corner k0, Corner k1, Corner k2) {
     const SDL_FPoint &p0 = v[k0].position, &p1 = v[k1].position, &p2 = v[k2].position;
     if (p0.x >= p1.x && p0.y >= p1.y) return p0.x >= p2.x && p0.y >= p2.y ? k0 : k2;
     return p1.x >= p2.x && p1.y >= p2.y ? k1 : k2;
@@ -37,13 +41,18 @@ std::optional<SdlScaledCopy> SdlScaledCopies::scaledCopy(SDL_Texture* texture, s
     // Two triangles of four vertices, as every picture's quad is drawn; SDL
     // tells a rectangle from the second triangle and the first's third corner.
     if (!texture || v.size() != 4 || indices.size() != 6) return std::nullopt;
-    const int p0 = indices[0], p1 = indices[1], p2 = indices[2], k0 = indices[3], k1 = indices[4], k2 = indices[5];
+    std::array<Corner, 6> corner{};
+    for (std::size_t i = 0; i < corner.size(); ++i) {
+        if (indices[i] < 0 || indices[i] >= 4) return std::nullopt;
+        corner[i] = static_cast<Corner>(indices[i]);
+    }
+    const auto [p0, p1, p2, k0, k1, k2] = corner;
     int shared = 0;
-    for (int p : {p0, p1, p2}) shared += p == k0 || p == k1 || p == k2;
+    for (Corner p : {p0, p1, p2}) shared += p == k0 || p == k1 || p == k2;
     if (shared != 2) return std::nullopt;
-    const int a = topLeft(v, k0, k1, k2), b = bottomRight(v, k0, k1, k2);
-    const int c = k0 != a && k0 != b ? k0 : k1 != a && k1 != b ? k1 : k2;
-    const int c2 = p0 != a && p0 != b ? p0 : p1 != a && p1 != b ? p1 : p2;
+    const Corner a = topLeft(v, k0, k1, k2), b = bottomRight(v, k0, k1, k2);
+    const Corner c = k0 != a && k0 != b ? k0 : k1 != a && k1 != b ? k1 : k2;
+    const Corner c2 = p0 != a && p0 != b ? p0 : p1 != a && p1 != b ? p1 : p2;
     const SDL_FPoint &pa = v[a].position, &pb = v[b].position;
     if (!rightAngled(pa, pb, v[c].position) || !rightAngled(pa, pb, v[c2].position)) return std::nullopt;
     if (!sameColor(v[a].color, v[b].color) || !sameColor(v[a].color, v[c].color) ||
@@ -59,19 +68,21 @@ std::optional<SdlScaledCopy> SdlScaledCopies::scaledCopy(SDL_Texture* texture, s
 
     int texW = 0, texH = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    // SDL scales texture coordinates by the size in float, as here.
+    const float width = static_cast<float>(texW), height = static_cast<float>(texH);
     SDL_Rect source;
-    source.x = int(v[a].tex_coord.x * texW);
-    source.y = int(v[a].tex_coord.y * texH);
-    source.w = int(v[b].tex_coord.x * texW - source.x);
-    source.h = int(v[b].tex_coord.y * texH - source.y);
+    source.x = static_cast<int>(v[a].tex_coord.x * width);
+    source.y = static_cast<int>(v[a].tex_coord.y * height);
+    source.w = static_cast<int>(v[b].tex_coord.x * width - static_cast<float>(source.x));
+    source.h = static_cast<int>(v[b].tex_coord.y * height - static_cast<float>(source.y));
     if (source.w <= 0 || source.h <= 0) return std::nullopt;  // nothing, or mirrored
     const SDL_Rect all{0, 0, texW, texH};
     if (!SDL_IntersectRect(&source, &all, &source)) return std::nullopt;
 
     const SDL_FRect to{pa.x, pa.y, pb.x - pa.x, pb.y - pa.y};
-    const SDL_FRect output{0, 0, float(outputWidth), float(outputHeight)};
+    const SDL_FRect output{0, 0, static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
     if (!SDL_HasIntersectionF(&to, &output)) return std::nullopt;
-    SDL_Rect target{int(to.x), int(to.y), int(to.w), int(to.h)};
+    SDL_Rect target{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
     if (target.w == source.w && target.h == source.h) return std::nullopt;  // 1:1
     if (target.w <= 0 || target.h <= 0) return std::nullopt;
     return SdlScaledCopy{source, target, v[a].color};

@@ -2,7 +2,6 @@
 
 #include "framework/core/Singleton.h"
 #include "framework/core/Value.h"
-#include "mahjong/game/MahjongApplicationDetails.h"
 #include "framework/util/ApplicationUtility.h"
 #include "support/FailsWith.h"
 
@@ -33,14 +32,6 @@ TEST(Singleton, DirectConstructionRaisesTheInstantiationError) {
 TEST(Singleton, EachTestStartsWithAFreshInstance) {
     // The previous test set 7; the test listener resets singletons.
     EXPECT_EQ(Counter::getInstance().value, 0);
-}
-
-TEST(MahjongApplicationDetails, SettingsAreUnsetUntilWrittenAndShared) {
-    auto& details = mj::MahjongApplicationDetails::getInstance();
-    EXPECT_FALSE(details.achievementThreeStarsAchievement.has_value());
-    details.achievementThreeStarsAchievement = "ach-3";
-    EXPECT_EQ(mj::MahjongApplicationDetails::getInstance().achievementThreeStarsAchievement, "ach-3");
-    EXPECT_THROW({ mj::MahjongApplicationDetails direct; }, std::logic_error);
 }
 
 TEST(ApplicationUtility, ReadsTheOperatingSystemPrefix) {

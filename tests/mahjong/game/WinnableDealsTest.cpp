@@ -85,6 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Stores, WinnableDealsAtStartUp,
                                            StoredSetting{"Off", R"({"winnableDeals":false})", false},
                                            StoredSetting{"AText", R"({"winnableDeals":"true"})", false},
                                            StoredSetting{"Absent", R"({"soundSetting":"ON"})", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

@@ -63,6 +63,6 @@ TEST_P(GameLayoutScreenshots, OfEveryScreenAndPopup) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GameLayoutScreenshots,
                          ::testing::Values(std::pair{1024, 768}, std::pair{1920, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         [](const auto& instance) {
+                             return std::to_string(instance.param.first) + "x" + std::to_string(instance.param.second);
                          });

@@ -86,7 +86,7 @@ TEST_F(Tile, HintHighlightLiesBetweenBackgroundAndFaceAndChangesNothingElse) {
     for (bool memory : {false, true}) {
         auto tile = make(memory);
         const auto skin = tile->currentSkin();
-        const bool face = tile->faceShown();
+        const bool faceShown = tile->faceShown();
         tile->setIsHint(true);
         EXPECT_TRUE(tile->isHint());
         // Background, highlight, and the face on top when it shows.
@@ -94,14 +94,14 @@ TEST_F(Tile, HintHighlightLiesBetweenBackgroundAndFaceAndChangesNothingElse) {
         EXPECT_TRUE(highlight->visible());
         EXPECT_EQ(std::dynamic_pointer_cast<platform::Picture>(highlight)->texture(), selected);
         EXPECT_EQ(tile->getChildAt(0), skin);
-        if (face) {
+        if (faceShown) {
             EXPECT_EQ(tile->getChildAt(tile->numChildren() - 1), tile->currentIcon());
         }
 
         tile->setIsHint(false);
         EXPECT_FALSE(highlight->visible());
         EXPECT_EQ(tile->currentSkin(), skin);
-        EXPECT_EQ(tile->faceShown(), face);
+        EXPECT_EQ(tile->faceShown(), faceShown);
     }
 }
 

@@ -53,12 +53,12 @@ protected:
 TEST_F(BaseLayoutComponentTest, SetsItselfUpOnceWhenFirstOnTheStage) {
     auto c = std::make_shared<TestComponent>(componentBuilder, assets, "screen");
     EXPECT_EQ(c->component("play"), nullptr);
-    auto stage = makeStage(1024, 768);
-    stage->addChild(c);
+    auto freshStage = makeStage(1024, 768);
+    freshStage->addChild(c);
     EXPECT_EQ(c->finished, 1);
     ASSERT_NE(c->component<platform::Button>("play"), nullptr);
     c->removeFromParent();
-    stage->addChild(c);
+    freshStage->addChild(c);
     EXPECT_EQ(c->finished, 1);
     EXPECT_EQ(c->numChildren(), 4) << "outline, background, button, title: built once";
     // The outline spans the design and stays hidden outside debug mode.
@@ -75,9 +75,9 @@ TEST_F(BaseLayoutComponentTest, ScalesByTheStageHeightAndCentres) {
     const Case cases[] = {{1920, 1080, 1.40625, 240}, {1024, 768, 1, 0}, {1280, 800, 800.0 / 768, 640 - 533.3333333}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.width) + "x" + std::to_string(k.height));
-        auto stage = makeStage(k.width, k.height);
+        auto freshStage = makeStage(k.width, k.height);
         auto c = std::make_shared<TestComponent>(componentBuilder, assets, "screen");
-        stage->addChild(c);
+        freshStage->addChild(c);
         EXPECT_DOUBLE_EQ(c->scaleX(), k.scale);
         EXPECT_DOUBLE_EQ(c->scaleY(), k.scale);
         EXPECT_NEAR(c->x(), k.x, 1e-6);
@@ -86,7 +86,7 @@ TEST_F(BaseLayoutComponentTest, ScalesByTheStageHeightAndCentres) {
 }
 
 TEST_F(BaseLayoutComponentTest, PositionsByThePositionAttributeAndScalesByAspectMode) {
-    auto stage = makeStage(1920, 1080);
+    auto freshStage = makeStage(1920, 1080);
     struct Case {
         const char* component;
         double x;
@@ -94,11 +94,11 @@ TEST_F(BaseLayoutComponentTest, PositionsByThePositionAttributeAndScalesByAspect
     for (const Case& k : {Case{"left", 0}, Case{"right", 1920 - 1440}, Case{"nowhere", 0}}) {
         auto c = std::make_shared<TestComponent>(componentBuilder, assets, k.component);
         c->setX(7);
-        stage->addChild(c);
+        freshStage->addChild(c);
         EXPECT_DOUBLE_EQ(c->x(), k.component == std::string("nowhere") ? 7 : k.x) << k.component;
     }
     auto c = std::make_shared<TestComponent>(componentBuilder, assets, "left");
-    stage->addChild(c);
+    freshStage->addChild(c);
     c->scaleComponent(fw::GameConstants::PORTRAIT);
     EXPECT_DOUBLE_EQ(c->scaleX(), 1920.0 / 1024);
     c->scaleComponent(fw::GameConstants::FULL_SCREEN);
@@ -109,9 +109,9 @@ TEST_F(BaseLayoutComponentTest, PositionsByThePositionAttributeAndScalesByAspect
 }
 
 TEST_F(BaseLayoutComponentTest, AMissingComponentFailsAtSetUp) {
-    auto stage = makeStage(1024, 768);
+    auto freshStage = makeStage(1024, 768);
     auto c = std::make_shared<TestComponent>(componentBuilder, assets, "levelScreen");
-    EXPECT_EQ(messageOf([&] { stage->addChild(c); }),
+    EXPECT_EQ(messageOf([&] { freshStage->addChild(c); }),
               "Layout definition does not contain component with name: levelScreen in screen called game");
 }
 

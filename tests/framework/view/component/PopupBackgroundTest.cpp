@@ -121,13 +121,13 @@ TEST_F(PopupBackgroundTest, DrawsOnceWhenItFirstReachesTheStage) {
     b->setHeight(420);
     EXPECT_EQ(b->numChildren(), 0);
     EXPECT_DOUBLE_EQ(b->scaleX(), 1);
-    auto stage = makeStage(1024, 768);
-    stage->addChild(b);
+    auto freshStage = makeStage(1024, 768);
+    freshStage->addChild(b);
     EXPECT_EQ(b->numChildren(), 2);
     EXPECT_DOUBLE_EQ(b->width(), 560);
     b->setWidth(100);  // later sizes are not drawn
     b->removeFromParent();
-    stage->addChild(b);
+    freshStage->addChild(b);
     EXPECT_EQ(b->numChildren(), 2);
     EXPECT_DOUBLE_EQ(b->width(), 560);
 }

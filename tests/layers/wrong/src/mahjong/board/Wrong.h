@@ -1,6 +1,5 @@
 #pragma once
 #include "mahjong/view/components/MahjongTile.h"
-#include "mahjong/controller/MahjongGameController.h"
 #include "mahjong/model/domain/MahjongLevel.h"
-#include "mahjong/board/MahjongBoardHelper.h"
+#include "mahjong/board/MahjongBoard.h"
 #include "framework/util/ArrayUtility.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include /* the board */ "mahjong/board/MahjongBoard.h"

@@ -1,0 +1,2 @@
+#pragma once
+// Stands for framework/core/Value.h.

@@ -1,0 +1,2 @@
+#pragma once
+// Stands for framework/user/model/PlayerService.h.

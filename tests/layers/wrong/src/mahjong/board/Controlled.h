@@ -1,0 +1,2 @@
+#pragma once
+#include "mahjong/controller/MahjongGameController.h"

@@ -1,0 +1,3 @@
+// Includes only what its row allows.
+#include "framework/core/Value.h"
+#include "mahjong/board/MahjongBoard.h"

@@ -1,0 +1,2 @@
+#pragma once
+// Stands for mahjong/model/Mahjong.h.

@@ -1,0 +1,2 @@
+#pragma once
+// Stands for platform/geom/Point.h.

@@ -1,0 +1,1 @@
+#include "mahjong/game/MahjongApplicationDetails.h"
