@@ -238,8 +238,8 @@ TEST_P(FrameExactness, SoftwareFramesLookLikeTheGpuRenderersFrames) {
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, FrameExactness,
                          ::testing::Values(std::pair{960, 640}, std::pair{1280, 720}, std::pair{1920, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         [](const auto& test) {
+                             return std::to_string(test.param.first) + "x" + std::to_string(test.param.second);
                          });
 
 }  // namespace

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::create_directory(folder());
                },
                false, true, {{"first", 1}, {"later", 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(JsonFileStore, ALockThatCannotBeTakenMeansNoWriteUntilItCan) {
     fs::create_directory(folder() / "mahjong.lock");
