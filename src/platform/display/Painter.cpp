@@ -115,6 +115,13 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& area, Color t
     drawTextureRegion(texture, all, placed, tint);
 }
 
+void Painter::showInBars(const Texture& texture) {
+    const Rectangle& pixels = texture.pixelRegion();
+    const double u0 = texture.u(0), v0 = texture.v(0);
+    _renderer->setBackdrop(handleFor(*texture.base()),
+                           {u0, v0, texture.u(pixels.width) - u0, texture.v(pixels.height) - v0});
+}
+
 void Painter::fillRectangle(const Rectangle& area, Color color) {
     if (area.width == 0 || area.height == 0) return;
     float l = float(area.x), t = float(area.y), r = float(area.right()), b = float(area.bottom());

@@ -56,6 +56,9 @@ public:
     // Part of a texture: `pixels` in the texture's region pixels, drawn over `area`.
     void drawTextureRegion(const Texture& texture, const Rectangle& pixels, const Rectangle& area, Color tint = {});
     void fillRectangle(const Rectangle& area, Color color);
+    // Shows the texture in the renderer's bars around the stage
+    // (Renderer::setBackdrop).
+    void showInBars(const Texture& texture);
 
     // The renderer's handle of a base texture, uploading it on first use.
     TextureHandle handleFor(const BaseTexture& texture);

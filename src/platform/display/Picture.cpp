@@ -25,7 +25,9 @@ void Picture::setColor(Color color) {
 }
 
 void Picture::render(Painter& painter) const {
-    if (_texture) painter.drawTexture(*_texture, {0, 0, _w, _h}, _color);
+    if (!_texture) return;
+    if (_shownInBars) painter.showInBars(*_texture);
+    painter.drawTexture(*_texture, {0, 0, _w, _h}, _color);
 }
 
 }  // namespace platform

@@ -23,6 +23,9 @@ public:
     // Multiplied with the texture's colours; white leaves them as they are.
     Color color() const { return _color; }
     void setColor(Color color);
+    // Whether the window's bars around a letterboxed stage show this
+    // picture too, scaled to cover the window: the screens' background.
+    void setShownInBars(bool on) { _shownInBars = on; }
 
     void render(Painter& painter) const override;
 
@@ -32,6 +35,7 @@ protected:
     std::shared_ptr<const Texture> _texture;
     double _w = 0, _h = 0;
     Color _color;
+    bool _shownInBars = false;
 };
 
 }  // namespace platform

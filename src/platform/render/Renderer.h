@@ -61,6 +61,14 @@ public:
     virtual void drawTriangles(TextureHandle texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) = 0;
     virtual void endFrame() = 0;
+    // What the bars around a letterboxed stage show from now on: `region`
+    // (0..1 over the base texture) of `texture`, scaled to cover the whole
+    // output and centred; 0 for plain black. Set while drawing a frame, it
+    // shows in that frame. Renderers without bars ignore it.
+    virtual void setBackdrop(TextureHandle texture, const Rectangle& region) {
+        (void)texture;
+        (void)region;
+    }
 
     // Draw calls issued to the backend in the last finished frame.
     virtual int drawCallsLastFrame() const = 0;

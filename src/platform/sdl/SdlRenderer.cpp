@@ -120,6 +120,7 @@ void SdlRenderer::destroyTexture(TextureHandle handle) {
     if (it == _textures.end()) return;
     if (_inFrame && _batchTexture == handle) flush();
     _scaledCopies.forget(handle);
+    if (handle == _backdrop) _backdrop = 0;
     if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
     _textures.erase(it);
 }
@@ -310,10 +311,12 @@ void SdlRenderer::flush() {
 void SdlRenderer::endFrame() {
     if (!_inFrame) throw std::logic_error("endFrame outside a frame");
     flush();
+    if (!_areaFrame) drawBackdropInBars();
     _inFrame = false;
     _drawCallsLastFrame = _drawCalls;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    _frameKept = true;
+    _frameKept = !_barsStale;
+    _barsStale = false;
     if (_areaFrame) {
         SDL_SetRenderTarget(_renderer, nullptr);
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -325,6 +328,46 @@ void SdlRenderer::endFrame() {
         SDL_RenderPresent(_renderer);
     } else if (_area.w > 0 && _area.h > 0) {
         SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(_renderer), &_area, 1);
+    }
+}
+
+void SdlRenderer::setBackdrop(TextureHandle texture, const Rectangle& region) {
+    if (texture != 0 && !_textures.count(texture)) throw std::invalid_argument("unknown texture");
+    if (texture == _backdrop && region == _backdropRegion) return;
+    _backdrop = texture;
+    _backdropRegion = region;
+    if (_inFrame && _areaFrame) _barsStale = true;
+}
+
+void SdlRenderer::drawBackdropInBars() {
+    if (!hasBars()) return;
+    SDL_Texture* texture = _backdrop ? _textures.at(_backdrop).sdl : nullptr;
+    if (!texture) return;  // black, as cleared
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_FRect from{float(_backdropRegion.x * tw), float(_backdropRegion.y * th),
+                         float(_backdropRegion.width * tw), float(_backdropRegion.height * th)};
+    const int w = outputWidth(), h = outputHeight();
+    if (from.w <= 0 || from.h <= 0) return;
+    // Covering: the larger scale, the overhang cut evenly from both sides.
+    const float scale = std::max(float(w) / from.w, float(h) / from.h);
+    const float cutX = (from.w - float(w) / scale) / 2, cutY = (from.h - float(h) / scale) / 2;
+    const SDL_Rect source{int(std::lround(from.x + cutX)), int(std::lround(from.y + cutY)),
+                          int(std::lround(float(w) / scale)), int(std::lround(float(h) / scale))};
+    const SDL_Rect stage = stageRect();
+    const SDL_Rect bars[4] = {{0, 0, w, stage.y},
+                              {0, stage.y + stage.h, w, h - stage.y - stage.h},
+                              {0, stage.y, stage.x, stage.h},
+                              {stage.x + stage.w, stage.y, w - stage.x - stage.w, stage.h}};
+    SDL_SetTextureBlendMode(texture, _textureBlend);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect whole{0, 0, w, h};
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w <= 0 || bar.h <= 0) continue;
+        SDL_RenderSetClipRect(_renderer, &bar);
+        SDL_RenderCopy(_renderer, texture, &source, &whole);
+        ++_drawCalls;
     }
 }
 

@@ -9,8 +9,11 @@
 // rendering context; handles stay valid across that.
 //
 // The stage is drawn through a Letterbox: vertices are in stage units and
-// land scaled and centred in the output, with black bars around. width()
-// and height() are the stage's. On renderers that filter textures (the GPU
+// land scaled and centred in the output, with bars around: black, or the
+// backdrop picture scaled to cover the output, drawn into the bars at the
+// end of each whole frame (area frames stay inside the stage, so the bars
+// they leave are the last whole frame's). width() and height() are the
+// stage's. On renderers that filter textures (the GPU
 // ones) images are uploaded with premultiplied alpha, so that scaled edges
 // get no dark fringes; the software renderer blends straight alpha, and
 // transparent pixels there take their visible neighbours' colour instead.
@@ -72,6 +75,7 @@ public:
                        std::span<const int> indices) override;
     void endFrame() override;
     int drawCallsLastFrame() const override { return _drawCallsLastFrame; }
+    void setBackdrop(TextureHandle texture, const Rectangle& region) override;
 
     void setLetterbox(const Letterbox& letterbox) {
         if (!(letterbox == _letterbox)) {
@@ -133,6 +137,7 @@ private:
                         const SDL_Rect* clip);
     SDL_Vertex toSdl(const Vertex& vertex, bool textured) const;
     bool hasBars() const;
+    void drawBackdropInBars();
     void clipBatch();
 
     SDL_Renderer* _renderer;
@@ -143,6 +148,9 @@ private:
     bool _redrawsAreas = false;
     bool _frameKept = false;
     bool _areaFrame = false;
+    TextureHandle _backdrop = 0;
+    Rectangle _backdropRegion;
+    bool _barsStale = false;  // the backdrop changed in an area frame
     SDL_Rect _area{};  // output pixels of an area frame
     SDL_Texture* _scratch = nullptr;  // the offscreen output of area frames
     bool _batchWhole = false;         // the batch is of scaled pictures drawn whole

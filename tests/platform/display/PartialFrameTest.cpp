@@ -190,6 +190,7 @@ TEST(PartialFrameTest, AreasOverLargeScaledPicturesLookLikeWholeFramesAtAnyScale
     auto back = std::make_shared<Picture>(patterned(400, 300));
     back->setScale(1.13);
     back->setPosition(-30.7, -21.3);
+    back->setShownInBars(true);
     auto inside = std::make_shared<Picture>(patterned(150, 100));
     inside->setScale(1.29);
     inside->setPosition(60.3, 40.6);
@@ -201,6 +202,11 @@ TEST(PartialFrameTest, AreasOverLargeScaledPicturesLookLikeWholeFramesAtAnyScale
     text->setPosition(190, 5);
     for (auto o : std::initializer_list<std::shared_ptr<DisplayObject>>{back, inside, cut, text}) stage->addChild(o);
     stage->render(renderer);
+    // The bars show the background scaled to cover the output (every pixel
+    // of the pattern is 90 blue), not black.
+    const Image first = renderer.readPixels();
+    EXPECT_EQ(first.pixel(1, 116).b, 90);
+    EXPECT_EQ(first.pixel(348, 116).b, 90);
 
     auto small = std::make_shared<Picture>(patterned(20, 16));
     small->setScale(0.9);
@@ -223,6 +229,8 @@ TEST(PartialFrameTest, AreasOverLargeScaledPicturesLookLikeWholeFramesAtAnyScale
     resized = true;
     EXPECT_EQ(renderer.keptScaledPixels(), 0) << "scaled for the old size";
     stage->render(renderer);
+    EXPECT_EQ(renderer.readPixels().pixel(258, 1).b, 90) << "the bar above";
+    EXPECT_EQ(renderer.readPixels().pixel(258, 387).b, 90) << "the bar below";
     expectAreasLikeWholeFrames(*stage, renderer, changes);
     EXPECT_GT(renderer.keptScaledPixels(), 0);
     EXPECT_LE(renderer.keptScaledPixels(), 2 * 517 * 389);

@@ -25,6 +25,7 @@ void MahjongScreenComponent::finishSetUp() {
         fw::BaseLayoutComponent::updateTexture(_backgroundName, BACKGROUND_TEXTURE);
         auto background = component<platform::Picture>(_backgroundName);
         background->readjustSize();
+        background->setShownInBars(true);
         // Centred on the middle of the design, however wide the art is; its
         // y stays where the document puts it.
         background->setX(512 - background->width() / 2);
