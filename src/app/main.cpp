@@ -82,7 +82,7 @@ int playInWindow(const mj::ProgramOptions& options) {
 }
 
 int runScript(const mj::ProgramOptions& options) {
-    platform::HeadlessRuntime runtime(options.width, options.height);
+    platform::HeadlessRuntime runtime(options.width, options.height, platform::HeadlessRuntime::StageShape::Window);
     // Frames still advance everything; only screenshots draw.
     runtime.setDrawsFrames(false);
     platform::DesktopGamesServices gamesServices;

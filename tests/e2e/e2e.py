@@ -624,6 +624,14 @@ def screenshots(ctx):
     game = Game(ctx, ctx.data("screens-wide"), size="1920x1080")
     game.screenshot("screen-mode-1920x1080")
     game.quit()
+    # A portrait window: the stage keeps the narrowest landscape shape,
+    # letterboxed, with the background in the bars.
+    game = Game(ctx, ctx.data("screens-portrait"), size="800x1280")
+    state = game.state()
+    equal(state["stage"], [1707, 1280], "the stage of a window of this shape")
+    equal(state["bars"], [0, 340], "bars above and below")
+    game.screenshot("screen-mode-800x1280")
+    game.quit()
     # A phone's shape: the counters under the title and the bar of eight.
     game = Game(ctx, ctx.data("screens-phone"), size="844x390")
     game.enter_level("normalModeButton")

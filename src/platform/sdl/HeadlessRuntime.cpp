@@ -21,7 +21,7 @@ HeadlessRuntime::SdlEvents::SdlEvents() {
 
 HeadlessRuntime::SdlEvents::~SdlEvents() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 
-HeadlessRuntime::HeadlessRuntime(int width, int height)
+HeadlessRuntime::HeadlessRuntime(int width, int height, StageShape shape)
     : _clock(std::make_shared<VirtualClock>()),
       _time(_clock),
       _audio(SdlAudio::open(SdlAudio::Output::Dummy)),
@@ -29,8 +29,9 @@ HeadlessRuntime::HeadlessRuntime(int width, int height)
     _target = createTarget(width, height);
     _renderer = std::make_unique<SdlRenderer>(_target.renderer);
     _frames = std::make_unique<FrameDriver>(*_renderer, _clock);
+    const int stageWidth = shape == StageShape::Window ? SdlEventRouter::stageWidthFor(width, height, height) : width;
     _router = std::make_unique<SdlEventRouter>(*_frames, *_renderer, nullptr,
-                                               SdlEventRouter::StageMode::Letterbox, width, height);
+                                               SdlEventRouter::StageMode::Letterbox, stageWidth, height);
     // Pushed SDL events from earlier runtimes or tests must not leak in.
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     _frames->start();

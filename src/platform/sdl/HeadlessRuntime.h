@@ -29,8 +29,13 @@ namespace platform {
 
 class HeadlessRuntime final : public SdlStageRuntime {
 public:
-    // The stage and the image are width × height.
-    explicit HeadlessRuntime(int width = 1024, int height = 768);
+    enum class StageShape {
+        Image,  // the stage is the image, whatever its shape (pictures, tests)
+        Window  // the stage takes the shape a window of the image's size
+                // would settle on: portrait and very wide images get bars
+    };
+    // The image is width × height; the stage is as tall.
+    explicit HeadlessRuntime(int width = 1024, int height = 768, StageShape shape = StageShape::Image);
     ~HeadlessRuntime() override;
     HeadlessRuntime(const HeadlessRuntime&) = delete;
     HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;

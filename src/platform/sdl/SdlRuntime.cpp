@@ -149,10 +149,11 @@ SdlRuntime::SdlRuntime(SdlRuntimeOptions options)
     _frames = std::make_unique<FrameDriver>(*_renderer, _timers);
     int w = 0, h = 0;
     SDL_GetWindowSize(_window, &w, &h);
+    // A letterboxed stage starts in the shape a resize would give it.
     _router = std::make_unique<SdlEventRouter>(
         *_frames, *_renderer, _window,
         options.stageFollowsWindow ? SdlEventRouter::StageMode::FollowWindow : SdlEventRouter::StageMode::Letterbox,
-        w, h);
+        options.stageFollowsWindow ? w : SdlEventRouter::stageWidthFor(w, h, h), h);
     _frames->start();
 }
 

@@ -287,6 +287,20 @@ TEST_F(HeadlessTest, AResizedImageKeepsItsTexturesAndTheStageFollowsOnceSettled)
     expectNear(runtime.capture().pixel(10, 10), Color::rgb(0xff0000), 8);
 }
 
+// The game's headless run lays the stage out as a window of the image's
+// shape would after a resize: portrait and very wide ones are letterboxed.
+TEST(StageShape, AStartedImageTakesTheWindowsShapeRule) {
+    struct Case {
+        int width, height, stageWidth;
+    };
+    for (const Case& c : {Case{800, 1280, 1707}, Case{480, 480, 640}, Case{960, 640, 960}, Case{3000, 1000, 2370}}) {
+        platform::HeadlessRuntime runtime(c.width, c.height, platform::HeadlessRuntime::StageShape::Window);
+        EXPECT_EQ(runtime.stageWidth(), c.stageWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(runtime.stageHeight(), c.height);
+        EXPECT_EQ(runtime.sdlRenderer().letterbox(), platform::Letterbox::fit(c.stageWidth, c.height, c.width, c.height));
+    }
+}
+
 TEST(StageShape, FollowsLandscapeWindowsAndStopsAtTheExtremes) {
     using platform::SdlEventRouter;
     struct Case {
