@@ -330,9 +330,7 @@
     clearTimeout(reloadTimer);
     reloadTimer = setTimeout(reload, RESTORE_WAIT_MS);
   });
-  canvas.addEventListener('webglcontextrestored', function () {
-    clearTimeout(reloadTimer);
-    if (!Module.calledRun) return reload();
+  function renew() {
     // Dropping the old renderer deletes its GL context, and emscripten then
     // drops every handler on the canvas, SDL's touch and mouse handlers
     // among them: they must stay, since the canvas and SDL's window do.
@@ -345,5 +343,17 @@
       JSEvents.removeAllHandlersOnTarget = removeAll;
     }
     if (!renewed) reload();
+  }
+  canvas.addEventListener('webglcontextrestored', function () {
+    clearTimeout(reloadTimer);
+    if (!Module.calledRun) return reload();
+    // The pictures were let go once uploaded: the new context needs them
+    // decoded again before the renderer uploads them.
+    reloadTimer = setTimeout(reload, RESTORE_WAIT_MS);
+    var again = Module.mahjongPicturesAgain ? Module.mahjongPicturesAgain() : Promise.resolve();
+    again.then(function () {
+      clearTimeout(reloadTimer);
+      renew();
+    }, reload);
   });
 })();

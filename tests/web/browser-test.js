@@ -494,6 +494,9 @@ async function main() {
       if (state.popups.includes('noMoreMoves')) {
         await tap(page, 'tap noMoreMovesYesButton');
         await until(page, 'state', (s) => !s.popups.includes('noMoreMoves'), 'the re-deal');
+        // The tiles slide to their new places: a touch lands where a tile
+        // will be only once it is there.
+        await new Promise((r) => setTimeout(r, 600));
         continue;
       }
       const pair = freePairs(state)[0];

@@ -1,5 +1,7 @@
 #include "DependencyLog.h"
 
+#include <cstdlib>
+
 namespace layer_check {
 
 std::vector<CompiledFile> readDependencyLog(std::istream& in) {
@@ -12,7 +14,11 @@ std::vector<CompiledFile> readDependencyLog(std::istream& in) {
             continue;
         }
         const auto colon = line.find(": #deps");
-        if (colon != std::string::npos) files.push_back({line.substr(0, colon), {}});
+        if (colon == std::string::npos) continue;
+        long long recorded = 0;
+        const auto mtime = line.find("deps mtime ", colon);
+        if (mtime != std::string::npos) recorded = std::atoll(line.c_str() + mtime + 11);
+        files.push_back({line.substr(0, colon), {}, recorded});
     }
     return files;
 }

@@ -4,6 +4,8 @@
 // each broken rule and exits 1; on success touches the stamp file. Exits 2
 // when an input cannot be read.
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -33,6 +35,14 @@ bool readNinjaLog(const std::string& ninja, const std::string& buildDir, std::st
     char buffer[65536];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
     return pclose(pipe) == 0;
+}
+
+// Nanoseconds since the epoch, as Ninja keeps them; 0 for a file not there.
+long long modified(const std::string& buildDir, const std::string& dependency) {
+    const std::string path = dependency.starts_with('/') ? dependency : buildDir + "/" + dependency;
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return 0;
+    return static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL + info.st_mtim.tv_nsec;
 }
 
 bool readFile(const std::string& path, std::string& text) {
@@ -73,10 +83,14 @@ int main(int argc, char** argv) {
             const auto file = names.nameOf(compiled.dependencies.front());
             if (!file) continue;
             std::vector<layer_check::IncludeName> reached;
+            bool outOfDate = false;
             for (const auto& dependency : compiled.dependencies) {
-                if (auto name = names.nameOf(dependency)) reached.push_back(*name);
+                auto name = names.nameOf(dependency);
+                if (!name) continue;
+                outOfDate = outOfDate || modified(options["--build"], dependency) > compiled.recorded;
+                reached.push_back(*name);
             }
-            graph.add(*file, reached);
+            if (!outOfDate) graph.add(*file, reached);
         }
         const auto broken = graph.violations(rules);
         if (!broken.empty()) {
