@@ -34,6 +34,7 @@
 #include "platform/files/DataDirectory.h"
 #include "platform/time/TimeSources.h"
 #include "platform/time/VirtualClock.h"
+#include "LargestLevel.h"
 
 namespace {
 
@@ -49,18 +50,6 @@ public:
         setUpWhenFirstOnStage();
     }
 };
-
-int largestLevel() {
-    const auto& levels = mj::MahjongLevels::LEVELS("NORMAL");
-    int largest = 0;
-    for (int i = 1; i < static_cast<int>(levels.size()); ++i) {
-        if (levels[static_cast<std::size_t>(i)].totalNumberOfTiles >
-            levels[static_cast<std::size_t>(largest)].totalNumberOfTiles) {
-            largest = i;
-        }
-    }
-    return largest;
-}
 
 struct Game {
     std::shared_ptr<platform::VirtualClock> clock = std::make_shared<platform::VirtualClock>();

@@ -18,20 +18,9 @@
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "platform/files/DataDirectory.h"
+#include "LargestLevel.h"
 
 namespace {
-
-int largestLevel() {
-    const auto& levels = mj::MahjongLevels::LEVELS("NORMAL");
-    int largest = 0;
-    for (int i = 1; i < static_cast<int>(levels.size()); ++i) {
-        if (levels[static_cast<std::size_t>(i)].totalNumberOfTiles >
-            levels[static_cast<std::size_t>(largest)].totalNumberOfTiles) {
-            largest = i;
-        }
-    }
-    return largest;
-}
 
 struct Kept {
     fw::DefaultLocalStorage& storage = fw::DefaultLocalStorage::getInstance();

@@ -125,6 +125,24 @@ async function tapPair(page, pair) {
   }
 }
 
+// Any page error or console error of the page fails the run.
+function watch(page) {
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+}
+
+// The page fetched the 2x atlas and no other, and the program uploaded it.
+async function expectTheDoubleAtlasAlone(page, who) {
+  const taken = await read(page, `({
+    fetched: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+      .filter((p) => p.startsWith('/assets/GameAtlasTexture')),
+    widths: Module.mahjongPicturesUploaded.map((b) => b.width),
+  })`);
+  if (taken.fetched.join() !== '/assets/GameAtlasTexture2x' || !taken.widths.includes(4096)) {
+    fail(who + ' did not take the 2x atlas alone: ' + JSON.stringify(taken));
+  }
+}
+
 // JPEG keeps a devicePixelRatio 3 frame near 300 KB.
 async function shot(page, name) {
   await page.screenshot({path: path.join(shots, name + '.jpg'), type: 'jpeg', quality: 82});
@@ -147,8 +165,7 @@ async function interruptions(browser, url, page) {
   await page.close();
 
   page = await browser.newPage();
-  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-  page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+  watch(page);
   await page.emulate({userAgent: USER_AGENT, viewport: PHONE});
   await page.goto(url, {waitUntil: 'load'});
   const start = await until(page, 'state', (s) => s.screen === 'modeScreen', 'the mode screen of the reopened page');
@@ -216,8 +233,7 @@ async function interruptions(browser, url, page) {
 
 async function openGame(context, before) {
   const page = await context.newPage();
-  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-  page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+  watch(page);
   if (before) await page.evaluateOnNewDocument(before);
   await page.emulate({userAgent: USER_AGENT, viewport: PHONE});
   await open(page, url);
@@ -372,8 +388,7 @@ async function main() {
                                           headless: true, args, userDataDir: profile});
   try {
     let page = await browser.newPage();
-    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-    page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+    watch(page);
     page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`); });
     await page.emulate({userAgent: USER_AGENT, viewport: PHONE});
     // A network slow enough for the bar to be seen filling.
@@ -418,14 +433,7 @@ async function main() {
       fail('the start-up image is not shown whole: ' + JSON.stringify(picture));
     }
     // A phone at devicePixelRatio 3 gets the 2x atlas, and only that one.
-    const atlas = await read(page, `({
-      fetched: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
-        .filter((p) => p.startsWith('/assets/GameAtlasTexture')),
-      widths: Module.mahjongPicturesUploaded.map((b) => b.width),
-    })`);
-    if (atlas.fetched.join() !== '/assets/GameAtlasTexture2x' || !atlas.widths.includes(4096)) {
-      fail('the page did not take the 2x atlas alone: ' + JSON.stringify(atlas));
-    }
+    await expectTheDoubleAtlasAlone(page, 'the page');
     // Nothing before the first screen that it does not draw.
     const before = await read(page, `(() => {
       const shown = performance.getEntriesByName('mahjong-first-screen')[0].startTime;
@@ -534,19 +542,11 @@ async function main() {
     // screen turned, as the game is played.
     for (const [name, viewport] of [['915 x 412 at 2.625', WIDE_PHONE], ['portrait', PORTRAIT_PHONE]]) {
       const other = await (await browser.createBrowserContext()).newPage();
-      other.on('pageerror', (e) => problems.push('page error: ' + e.message));
-      other.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+      watch(other);
       await other.emulate({userAgent: USER_AGENT, viewport});
       await open(other, url);
       await until(other, 'state', (s) => s.screen === 'modeScreen', 'the mode screen, ' + name);
-      const taken = await read(other, `({
-        fetched: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
-          .filter((p) => p.startsWith('/assets/GameAtlasTexture')),
-        widths: Module.mahjongPicturesUploaded.map((b) => b.width),
-      })`);
-      if (taken.fetched.join() !== '/assets/GameAtlasTexture2x' || !taken.widths.includes(4096)) {
-        fail(name + ' did not take the 2x atlas alone: ' + JSON.stringify(taken));
-      }
+      await expectTheDoubleAtlasAlone(other, name);
       await other.close();
     }
     // The interruptions close the page and leave the reopened one, which

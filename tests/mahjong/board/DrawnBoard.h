@@ -27,6 +27,13 @@ inline mj::MahjongLayoutDetail drawn(const std::vector<std::vector<std::string>>
     return mj::MahjongLayoutDetail(std::move(grid));
 }
 
+// n free tiles in a row, two cells apart: T<face>P0,0,0, T<face>P0,0,4, ...
+inline mj::MahjongLayoutDetail apart(int n) {
+    std::string top, bottom;
+    for (int i = 0; i < n; ++i) top += "AB..", bottom += "CD..";
+    return drawn({{top, bottom}});
+}
+
 inline mj::MahjongEnabledTiles ids(std::initializer_list<const char*> texts) {
     mj::MahjongEnabledTiles list;
     for (const char* t : texts) list.push_back(mj::MahjongTileId::parse(t));

@@ -3,33 +3,22 @@
 // clears the board.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <random>
 
 #include "mahjong/board/DrawnBoard.h"
 #include "mahjong/board/MahjongSolverHint.h"
 #include "mahjong/board/MahjongSolver.h"
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
+#include "support/SeededRandom.h"
 
 using mj::MahjongBoardOutcome;
+using test::apart;
 using test::drawn;
+using test::seeded;
 
 namespace {
 
 using Ids = std::vector<std::string>;
-
-// n free tiles in a row, two cells apart: T<face>P0,0,0, T<face>P0,0,4, ...
-mj::MahjongLayoutDetail apart(int n) {
-    std::string top, bottom;
-    for (int i = 0; i < n; ++i) top += "AB..", bottom += "CD..";
-    return drawn({{top, bottom}});
-}
-
-fw::ArrayUtility::UniformRandom seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
-}
 
 // Follows the board's hint, pair by pair, until the level is no longer going on.
 MahjongBoardOutcome followHints(mj::MahjongBoard& board) {

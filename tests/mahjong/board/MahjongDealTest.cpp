@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <optional>
-#include <random>
 
 #include "mahjong/board/DrawnBoard.h"
 #include "mahjong/board/MahjongBoardHelper.h"
 #include "mahjong/board/MahjongRedeal.h"
+#include "support/SeededRandom.h"
 
 using mj::MahjongBoardHelper;
 using mj::MahjongLayoutDetail;
 using mj::MahjongRedeal;
 using test::drawn;
+using test::seeded;
 
 namespace {
 
@@ -25,11 +25,6 @@ std::map<int, int> countFaces(const std::vector<int>& faces) {
 
 // Always takes the first of what is left: the shuffle keeps the order.
 double first() { return 0.0; }
-
-fw::ArrayUtility::UniformRandom seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
-}
 
 // Faces by footprint: anchor text "layer,row,column" to face.
 std::map<std::string, int> facesByFootprint(const MahjongLayoutDetail& grid) {

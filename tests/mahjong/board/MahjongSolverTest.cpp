@@ -4,20 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
-#include <random>
 #include <set>
 
 #include "mahjong/board/DrawnBoard.h"
 #include "mahjong/board/MahjongSolver.h"
 #include "mahjong/board/MahjongTileGraph.h"
 #include "support/LevelFiles.h"
+#include "support/SeededRandom.h"
 
 using mj::MahjongLayoutDetail;
 using mj::MahjongSolver;
 using mj::MahjongSolverOutcome;
 using mj::MahjongTileGraph;
 using test::drawn;
+using test::seeded;
 
 namespace {
 
@@ -58,11 +58,6 @@ bool clearableByEveryOrder(mj::MahjongBoard& board, std::set<std::set<std::strin
     }
     dead.insert(left);
     return false;
-}
-
-fw::ArrayUtility::UniformRandom seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
 }  // namespace

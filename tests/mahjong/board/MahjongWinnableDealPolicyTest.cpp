@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <string>
 
-#include "framework/storage/DefaultLocalStorage.h"
 #include "mahjong/board/MahjongBoard.h"
 #include "mahjong/board/MahjongSolver.h"
 #include "mahjong/board/MahjongWinnableDealPolicy.h"
 #include "mahjong/model/store/WinnableDealsStore.h"
 #include "platform/time/VirtualClock.h"
+#include "support/OpenStore.h"
+#include "support/SeededRandom.h"
+
+using test::seeded;
 
 namespace {
 
@@ -28,21 +30,10 @@ const MahjongDealSpec SOMETIMES_CLEARABLE(
 const MahjongDealSpec NEVER_CLEARABLE("A,B,E,E,A,B;C,D,E,E,C,D|A,B,E,E,E,E;C,D,E,E,E,E|A,B,E,E,E,E;C,D,E,E,E,E", 4, 2,
                                    2);
 
-fw::Storage& openStore() {
-    auto& storage = fw::DefaultLocalStorage::getInstance();
-    storage.init("mahjong");
-    return storage;
-}
-
-fw::ArrayUtility::UniformRandom seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
-}
-
 MahjongSolverOutcome solve(const MahjongBoard& board) { return mj::MahjongSolver().solve(board.layoutDetail()).outcome; }
 
 struct Setting {
-    mj::WinnableDealsStore store{openStore()};
+    mj::WinnableDealsStore store{*test::openStore()};
     // Time stands still unless a test moves it; the process clock is not
     // the policy's.
     std::shared_ptr<platform::VirtualClock> clock = std::make_shared<platform::VirtualClock>();

@@ -7,7 +7,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <random>
 #include <stdexcept>
 
 #include "framework/storage/DefaultLocalStorage.h"
@@ -18,6 +17,9 @@
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "support/CapturedLog.h"
 #include "support/OpenStore.h"
+#include "support/SeededRandom.h"
+
+using test::seeded;
 
 namespace {
 
@@ -26,11 +28,6 @@ using mj::MahjongSavedLevel;
 
 mj::MahjongDealSpec deal(const mj::MahjongLevel& level) {
     return {level.levelDetail, level.totalNumberOfTiles, level.numberOfTiles, level.numberOfPairs};
-}
-
-fw::ArrayUtility::UniformRandom seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
 // Removes the first matching pair of free tiles, as a hint shows it.

@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "framework/storage/DefaultLocalStorage.h"
 #include "mahjong/model/store/ModeHelpStore.h"
-
-namespace {
-
-fw::DefaultLocalStorage& openStore() {
-    auto& storage = fw::DefaultLocalStorage::getInstance();
-    storage.init("mahjong");
-    return storage;
-}
-
-}  // namespace
+#include "support/OpenStore.h"
 
 TEST(ModeHelpStore, KeepsEachModeOnItsOwnAndOnlyTheBooleanTrueCounts) {
-    auto& storage = openStore();
+    fw::Storage& storage = *test::openStore();
     mj::ModeHelpStore help(storage);
     EXPECT_FALSE(help.wasShown("RACE")) << "a store from before the help opened by itself";
     help.markShown("RACE");

@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "framework/storage/DefaultLocalStorage.h"
 #include "mahjong/model/store/WinnableDealsStore.h"
-
-namespace {
-
-fw::DefaultLocalStorage& openStore() {
-    auto& storage = fw::DefaultLocalStorage::getInstance();
-    storage.init("mahjong");
-    return storage;
-}
-
-}  // namespace
+#include "support/OpenStore.h"
 
 TEST(WinnableDealsStore, OffUntilTheBooleanTrueIsStored) {
-    auto& storage = openStore();
+    fw::Storage& storage = *test::openStore();
     mj::WinnableDealsStore setting(storage);
     EXPECT_FALSE(setting.isOn()) << "a store from before the setting";
 
@@ -32,7 +22,7 @@ TEST(WinnableDealsStore, OffUntilTheBooleanTrueIsStored) {
 }
 
 TEST(WinnableDealsStore, SavesTheBooleanUnderItsKey) {
-    auto& storage = openStore();
+    fw::Storage& storage = *test::openStore();
     mj::WinnableDealsStore setting(storage);
     setting.save(true);
     EXPECT_EQ(storage.read("winnableDeals"), fw::Value(true));
