@@ -3,6 +3,8 @@
 // are a stand-in. All through the headless runtime and the script driver.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,9 @@ TEST(Foreground, AGameStartedInAPortraitWindowShowsTheHintFromItsFirstFrame) {
     const auto state = game.run("state");
     EXPECT_EQ(state["screen"], "modeScreen");
     EXPECT_TRUE(state["portraitHint"]);
+    std::ifstream page(MAHJONG_SOURCE_DIR "/web/index.html");
+    const std::string html((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find(mj::PortraitHint::TEXT), std::string::npos) << "the words of the page's own hint";
 }
 
 TEST(WindowSize, AWideWindowIsFilledAndTheLevelGoesOn) {
