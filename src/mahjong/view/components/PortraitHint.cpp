@@ -11,10 +11,12 @@ namespace mj {
 namespace {
 
 constexpr platform::Color GOLD = platform::Color::rgb(0xf3d99a);
-// The page's sizes in its pixels (96 for the phone, 20 for the words, 16
-// between them, 24 of padding), which a window 800 pixels wide shows 1:1.
+// The page's sizes in its pixels (96 for the phone, 16 between it and the
+// words, 24 of padding), which a window 800 pixels wide shows 1:1. Its
+// words are a 20-pixel semi-bold sans-serif: the game's font, narrower,
+// matches their width at 26, drawn bold.
 constexpr double PAGE_WIDTH = 800;
-constexpr double PHONE = 96, GAP = 16, PADDING = 24, FONT_SIZE = 20, LINES = 3;
+constexpr double PHONE = 96, GAP = 16, PADDING = 24, FONT_SIZE = 26, LINES = 3;
 constexpr int PHONE_PIXELS = 192;  // drawn at twice its size, for scaled-up windows
 constexpr const char* FONT = "StickRice";
 
@@ -77,7 +79,7 @@ PortraitHint::PortraitHint(platform::Stage& stage)
       _cover(std::make_shared<platform::Container>()),
       _black(std::make_shared<platform::Picture>(platform::Texture::fromImage(blackPicture()))),
       _phone(std::make_shared<platform::Picture>(platform::Texture::fromImage(phonePicture(), 2))),
-      _text(std::make_shared<platform::TextField>(0, 0, TEXT, FONT, FONT_SIZE, GOLD)) {
+      _text(std::make_shared<platform::TextField>(0, 0, TEXT, FONT, FONT_SIZE, GOLD, true)) {
     _cover->setName(NAME);
     // Black bars too, as the page is black around its words.
     _black->setShownInBars(true);
