@@ -26,6 +26,7 @@ void DrawList::clear() {
     _generation = nextGeneration();
     _copiesFrom = 0;
     _copies.clear();
+    _backdrops.clear();
     _draws.clear();
     _vertices.clear();
     _indices.clear();
@@ -68,6 +69,20 @@ void DrawList::addCopies(const DrawList& from, int first, int count) {
         d.copyOf = first + i;
     }
     _copies.push_back({at, first, count});
+    for (const Backdrop& b : from._backdrops) {
+        if (b.at >= first && b.at < first + count) _backdrops.push_back({b.at - first + at, b.texture, b.region});
+    }
+}
+
+void DrawList::addBackdrop(TextureHandle texture, const Rectangle& region) {
+    _backdrops.push_back({size(), texture, region});
+}
+
+const DrawList::Backdrop* DrawList::lastBackdropIn(int first, int count) const {
+    for (auto b = _backdrops.rbegin(); b != _backdrops.rend(); ++b) {
+        if (b->at >= first && b->at < first + count) return &*b;
+    }
+    return nullptr;
 }
 
 void DrawList::send(Renderer& renderer, const Draw& d) const {

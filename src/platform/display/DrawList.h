@@ -33,6 +33,17 @@ public:
     // without looking at their vertices.
     void addCopies(const DrawList& from, int first, int count);
 
+    // What the bars show from here on (Renderer::setBackdrop), kept in the
+    // list so that a subtree copied from it sets the bars as drawing it did.
+    struct Backdrop {
+        int at;  // the draw it comes before
+        TextureHandle texture;
+        Rectangle region;
+    };
+    void addBackdrop(TextureHandle texture, const Rectangle& region);
+    // The last backdrop set among the draws [first, first + count), or none.
+    const Backdrop* lastBackdropIn(int first, int count) const;
+
     // Sends every draw to `renderer` (inside its frame); with `area`, only
     // those whose bounds meet it.
     void replay(Renderer& renderer) const;
@@ -70,6 +81,7 @@ private:
         int at, from, count;  // draws [at, at + count) copy [from, from + count)
     };
     std::vector<Copies> _copies;
+    std::vector<Backdrop> _backdrops;  // in the order they came
     std::vector<Draw> _draws;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;

@@ -59,6 +59,11 @@ void Painter::renderChild(const DisplayObject& child) {
         drawn.alpha == _alpha) {
         // Nothing in it changed and it lies where it lay: last frame's draws.
         _list->addCopies(*_before, drawn.first, drawn.count);
+        // The bars as the subtree set them: another object may have set
+        // them since (a cover over the whole window that is gone now).
+        if (const DrawList::Backdrop* bars = _before->lastBackdropIn(drawn.first, drawn.count)) {
+            _renderer->setBackdrop(bars->texture, bars->region);
+        }
     } else {
         const DisplayObject* savedOwner = _owner;
         int savedOrdinal = _ordinal;
@@ -118,8 +123,10 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& area, Color t
 void Painter::showInBars(const Texture& texture) {
     const Rectangle& pixels = texture.pixelRegion();
     const double u0 = texture.u(0), v0 = texture.v(0);
-    _renderer->setBackdrop(handleFor(*texture.base()),
-                           {u0, v0, texture.u(pixels.width) - u0, texture.v(pixels.height) - v0});
+    const TextureHandle handle = handleFor(*texture.base());
+    const Rectangle region{u0, v0, texture.u(pixels.width) - u0, texture.v(pixels.height) - v0};
+    _list->addBackdrop(handle, region);
+    _renderer->setBackdrop(handle, region);
 }
 
 void Painter::fillRectangle(const Rectangle& area, Color color) {
