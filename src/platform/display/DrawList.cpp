@@ -26,7 +26,7 @@ void DrawList::clear() {
     _generation = nextGeneration();
     _copiesFrom = 0;
     _copies.clear();
-    _backdrops.clear();
+    _bars.clear();
     _draws.clear();
     _vertices.clear();
     _indices.clear();
@@ -69,20 +69,29 @@ void DrawList::addCopies(const DrawList& from, int first, int count) {
         d.copyOf = first + i;
     }
     _copies.push_back({at, first, count});
-    for (const Backdrop& b : from._backdrops) {
-        if (b.at >= first && b.at < first + count) _backdrops.push_back({b.at - first + at, b.texture, b.region});
+    for (Bars bars : from.barsIn(first, count)) {
+        bars.at += at - first;
+        _bars.push_back(bars);
     }
 }
 
-void DrawList::addBackdrop(TextureHandle texture, const Rectangle& region) {
-    _backdrops.push_back({size(), texture, region});
+void DrawList::addBars(const Bars& bars) {
+    _bars.push_back(bars);
+    _bars.back().at = size();
 }
 
-const DrawList::Backdrop* DrawList::lastBackdropIn(int first, int count) const {
-    for (auto b = _backdrops.rbegin(); b != _backdrops.rend(); ++b) {
-        if (b->at >= first && b->at < first + count) return &*b;
+std::span<const DrawList::Bars> DrawList::barsIn(int first, int count) const {
+    const auto from = std::partition_point(_bars.begin(), _bars.end(), [&](const Bars& b) { return b.at < first; });
+    const auto to = std::partition_point(from, _bars.end(), [&](const Bars& b) { return b.at < first + count; });
+    return {from, to};
+}
+
+void DrawList::Bars::sendTo(Renderer& renderer) const {
+    if (dims) {
+        renderer.dimBars(opacity);
+    } else {
+        renderer.setBackdrop(texture, region);
     }
-    return nullptr;
 }
 
 void DrawList::send(Renderer& renderer, const Draw& d) const {

@@ -239,7 +239,7 @@ TEST(PartialFrameTest, AreasOverLargeScaledPicturesLookLikeWholeFramesAtAnyScale
 // A cover shown in the bars too (the hint over a portrait window) takes
 // them while it is there; once it goes the background, whose draws are
 // copied from the frame before rather than drawn again, has them back.
-TEST(PartialFrameTest, ABarsCoverThatGoesGivesTheBarsBackToTheBackground) {
+TEST(PartialFrameTest, CoversOverTheStageCoverTheBarsAlikeAndGiveThemBack) {
     SurfaceRenderer output(300, 400);
     SdlRenderer& renderer = *output.renderer;
     renderer.setLetterbox(Letterbox::fit(320, 240, 300, 400));  // bars above and below
@@ -262,6 +262,22 @@ TEST(PartialFrameTest, ABarsCoverThatGoesGivesTheBarsBackToTheBackground) {
         stage->render(renderer);
         EXPECT_EQ(bar(), 90) << "round " << round;
     }
+
+    // A popup's cover darkens the bars as it darkens the stage, fading in
+    // and out, and leaves them as they were once it goes.
+    auto dim = std::make_shared<Scale9Image>(test::solidTexture(6, 6, Color::rgb(0x000000)), Rectangle{2, 2, 2, 2});
+    dim->setSize(320, 240);
+    dim->setDimsBars(true);
+    stage->addChild(dim);
+    for (double alpha : {0.2, 0.5}) {
+        dim->setAlpha(alpha);
+        stage->render(renderer);
+        EXPECT_NEAR(bar(), 90 * (1 - alpha), 1.5) << alpha;
+        EXPECT_NEAR(renderer.readPixels().pixel(150, 200).b, 90 * (1 - alpha), 1.5) << "the stage alike";
+    }
+    stage->removeChild(*dim);
+    stage->render(renderer);
+    EXPECT_EQ(bar(), 90);
 }
 
 // Until the first frame the start-up picture is drawn again on every expose,
