@@ -83,7 +83,7 @@ void DrawList::addBars(const Bars& bars) {
 std::span<const DrawList::Bars> DrawList::barsIn(int first, int count) const {
     const auto from = std::partition_point(_bars.begin(), _bars.end(), [&](const Bars& b) { return b.at < first; });
     const auto to = std::partition_point(from, _bars.end(), [&](const Bars& b) { return b.at < first + count; });
-    return {from, to};
+    return {_bars.data() + (from - _bars.begin()), std::size_t(to - from)};
 }
 
 void DrawList::Bars::sendTo(Renderer& renderer) const {
