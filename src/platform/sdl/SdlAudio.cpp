@@ -34,6 +34,16 @@ constexpr int INITIAL_CHANNELS = 16;
 constexpr size_t STREAM_FROM_BYTES = 64 * 1024;
 // The handle's channel number of the music player.
 constexpr int MUSIC_CHANNEL = -2;
+// The web build has no threads (its page plays sound through the browser's
+// own audio): there the device stays open and the music streams.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool HAS_THREADS = false;
+#else
+constexpr bool HAS_THREADS = true;
+#endif
+// After the first screen, its next frames and the first touches come before
+// the decoding (a phone may have one or two cores).
+constexpr auto DECODE_AFTER = std::chrono::milliseconds(500);
 // How often the worker looks again while effects still sound without music.
 constexpr auto RECHECK_SOUNDING = std::chrono::milliseconds(250);
 
@@ -138,6 +148,7 @@ struct SdlAudio::State {
     std::atomic<bool> restartStreamCount = false;
 
     bool decodeInBackground = false;
+    Clock::time_point decodeFrom;
     std::shared_ptr<const SdlSound> toDecode;
     std::thread worker;
     bool working = false;
@@ -223,6 +234,7 @@ struct SdlAudio::State {
 
     // With the mutex held: the worker looks at what is to do.
     void wake() {
+        if (!HAS_THREADS) return;
         if (working) {
             changed.notify_all();
             return;
@@ -238,6 +250,10 @@ struct SdlAudio::State {
     void work() {
         std::unique_lock lock(mutex);
         while (!quitting) {
+            if (toDecode && Clock::now() < decodeFrom) {
+                changed.wait_until(lock, decodeFrom);
+                continue;
+            }
             if (toDecode) {
                 auto sound = toDecode;
                 lock.unlock();
@@ -609,7 +625,9 @@ void SdlAudio::stopAll() {
 void SdlAudio::decodeInBackground() {
     State& st = *_state;
     std::lock_guard lock(st.mutex);
-    st.decodeInBackground = true;
+    st.decodeInBackground = HAS_THREADS;
+    if (!HAS_THREADS) return;
+    st.decodeFrom = Clock::now() + DECODE_AFTER;
     if (st.musicSource == State::MusicSource::Stream && st.musicSound && !st.musicSound->decodeAsked) {
         st.musicSound->decodeAsked = true;
         st.toDecode = st.musicSound;

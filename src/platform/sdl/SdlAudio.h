@@ -8,7 +8,8 @@
 // audio thread in real time: in an idle game that decoding was nearly all
 // the CPU. Once decodeInBackground() has been called (after the first screen
 // is drawn, so that start-up does not pay for it), such a sound is decoded
-// whole on a worker thread and its playback moves to the decoded samples at
+// whole on a worker thread, half a second later (the first screen's next
+// frames and touches come first), and its playback moves to the decoded samples at
 // the very sample the stream had reached, with its repeats, volume and
 // handle; later plays start from the samples at once. A channel handle knows
 // which playback it belongs to and cannot stop a later one that reuses its
@@ -19,6 +20,7 @@
 // (closing waits for SDL's audio thread to finish a buffer, up to 0.4 s),
 // since even a silent open device wakes its thread for every buffer. The next
 // play or decode opens it again in the same format.
+// The web build, without threads, keeps the device open and streams.
 //
 // When no audio device opens (a machine without a sound card, a CI run), the
 // backend falls back to SDL's dummy driver: everything works and nothing is
