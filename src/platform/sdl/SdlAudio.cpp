@@ -300,7 +300,9 @@ struct SdlAudio::State {
     // With the mutex held: the samples replace the file, and a stream of
     // that sound still playing moves over to them.
     void handOver(const std::shared_ptr<const SdlSound>& sound, ChunkPtr samples) {
-        if (musicSource == MusicSource::Stream && musicSound == sound && Mix_PlayingMusic()) {
+        // A stream that has ended goes with the file it reads.
+        if (musicSource == MusicSource::Stream && musicSound == sound && !Mix_PlayingMusic()) releaseMusic();
+        if (musicSource == MusicSource::Stream && musicSound == sound) {
             ChunkPtr earlier;
             {
                 std::lock_guard memory(fromMemory.mutex);
