@@ -2,9 +2,10 @@
 // devicePixelRatio 3, which takes the 2x atlas alone: the start-up image
 // whole with its progress bar filling, the music fetched after the first
 // screen and playing, sound only from the first touch, mode -> level -> the
-// tutorial -> a matching pair, two tiles gone, the tab's memory on the
-// board, the level played to its end, a reload, and the record and the
-// first-game flag still there; then a phone between 1.2 and 1.5 screen
+// tutorial -> a matching pair, two tiles gone, the counters, undo and redo,
+// the tab's memory on the board, the level played to its end, a reload, the
+// record and the first-game flag still there, and the first RACE level
+// opening its help with its clock standing; then a phone between 1.2 and 1.5 screen
 // pixels a unit, and one opened in portrait, which take the 2x atlas too. Taps are real touches at the
 // points the game's own driver names. Until the first touch the page gets
 // no user gesture at all: it is opened through a page that sends it on, and
@@ -224,6 +225,68 @@ async function interruptions(browser, url, page) {
   await until(page, 'state', (s) => s.popups.includes('gamePausedPopup'), 'the pause popup when turned back');
   await shot(page, 'web-paused-after-portrait');
   return page;
+}
+
+// The counters beside the level's name say what the board holds, and redo
+// puts back exactly what undo took, through its button and through the
+// page's keys (Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z as the browser delivers them).
+async function countersAndRedo(page, board) {
+  const counters = async () => [(await driver(page, 'text tilesLeftText')).text,
+                                (await driver(page, 'text movesAvailableText')).text].join(', ');
+  const shown = (s) => `Tiles ${s.tiles.length}, Moves ${freePairs(s).length}`;
+  const ids = (s) => s.tiles.map((t) => t.id).sort().join();
+  const ctrl = async (key, shift = false) => {
+    await page.keyboard.down('Control');
+    if (shift) await page.keyboard.down('Shift');
+    await page.keyboard.press(key);
+    if (shift) await page.keyboard.up('Shift');
+    await page.keyboard.up('Control');
+  };
+  if (await counters() !== shown(board)) fail(`the counters show ${await counters()} for ${shown(board)}`);
+  const steps = [['the undo button', () => tap(page, 'tap smallUndoButton'), -1],
+                 ['the redo button', () => tap(page, 'tap smallRedoButton'), 0],
+                 ['Ctrl+Z', () => ctrl('KeyZ'), -1], ['Ctrl+Y', () => ctrl('KeyY'), 0],
+                 ['Ctrl+Z', () => ctrl('KeyZ'), -1], ['Ctrl+Shift+Z', () => ctrl('KeyZ', true), 0]];
+  for (const [what, press, by] of steps) {
+    await press();
+    const state = await until(page, 'state', (s) => s.history === board.history + by, what, 5000);
+    if (by === 0 && ids(state) !== ids(board)) fail(`${what} did not take the same pair again`);
+    if (await counters() !== shown(state)) fail(`after ${what} the counters show ${await counters()}`);
+  }
+  await shot(page, 'web-redone');
+}
+
+// The first level of a mode other than the first game's opens the mode's
+// help before its clock starts, and the clock stands until the last page
+// closes. Back to the first NORMAL level afterwards.
+async function firstRaceLevel(page) {
+  const leave = async (mode) => {
+    await tap(page, 'tap smallPauseButton');
+    await until(page, 'state', (s) => s.popups.includes('gamePausedPopup'), 'the pause popup');
+    await tap(page, 'tap gamePausedPopupBackToMenuButtons');
+    await until(page, 'state', (s) => s.screen === 'levelScreen', 'the level screen');
+    await tap(page, 'tap backToModesButton');
+    await until(page, 'state', (s) => s.screen === 'modeScreen', 'the mode screen');
+    await tap(page, `tap ${mode}ModeButton`);
+    await until(page, 'state', (s) => s.screen === 'levelScreen', `the ${mode} level screen`);
+    await tap(page, 'tap levelButton1');
+  };
+  await leave('race');
+  await until(page, 'state', (s) => s.popups.join() === 'raceModeInfoPopupPage1', 'the RACE help over its first level');
+  await shot(page, 'web-race-help');
+  await new Promise((r) => setTimeout(r, 2500));
+  const standing = await driver(page, 'state');
+  if (standing.timer !== '00:00' || standing.popups.join() !== 'raceModeInfoPopupPage1') {
+    fail('the RACE clock did not stand under its help: ' + JSON.stringify([standing.timer, standing.popups]));
+  }
+  await tap(page, 'tap raceModeInfoPopupPage1NextButton');
+  await until(page, 'state', (s) => s.popups.join() === 'raceModeInfoPopupPage2', "the help's second page");
+  await tap(page, 'tap raceModeInfoPopupPage2CloseButtons');
+  await until(page, 'state', (s) => s.popups.length === 0 && s.timer !== '00:00', 'the RACE clock once its help closed',
+              5000);
+  await leave('normal');
+  await until(page, 'state', (s) => s.screen === 'gameScreen' && s.popups.length === 0 && s.tiles.length > 0,
+              'the NORMAL board again');
 }
 
 // ---- The store in the browser's storage: what keeps or loses records ----
@@ -487,6 +550,7 @@ async function main() {
                               'the pair to go away', 5000);
     for (const id of firstPair) if (after.tiles.some((t) => t.id === id)) fail(`${id} is still on the board`);
     await shot(page, 'web-pair-removed');
+    await countersAndRedo(page, after);
 
     // The rest of the level to a record, taking every re-deal offered and
     // starting again after a dead end.
@@ -536,6 +600,7 @@ async function main() {
     const again = await until(page, 'state', (s) => s.screen === 'gameScreen' && s.tiles.length > 0,
                               'the board after the reload');
     if (again.popups.includes('buttonInfoPopup')) fail('the tutorial opened again: the first-game flag was lost');
+    await firstRaceLevel(page);
 
     // Between 1.2 and 1.5 screen pixels a unit the 2x atlas too, page and
     // program alike; and a phone opened in portrait takes the one for the
@@ -558,7 +623,8 @@ async function main() {
                 `${soundBefore} -> ${soundAfter} at the first touch, ${mib(memory)} MiB on the board ` +
                 `(JavaScript ${mib(heap.totalSize)}, program ${mib(held.wasm)}), pair ` +
                 firstPair.join(' + ') + ' removed, level completed, record ' +
-                best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412 and in portrait; a level continued ' +
+                best.text + ' and first-game flag kept across the reload, counters and redo by button and keys, the RACE help ' +
+                'before its clock, 2x atlas at 915 x 412 and in portrait; a level continued ' +
                 'after the page was closed, redrawn after a lost context, paused upright; ' + storage);
   } finally {
     await browser.close();
