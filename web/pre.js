@@ -162,36 +162,78 @@
   // gets a note of their size and number, "MJPG", width, height, number
   // (32-bit little-endian, platform/render/PackedImage.h), and its renderer
   // takes them straight to the GPU (platform/sdl/PagePicture.h).
-  var bitmaps = Module.mahjongPictureBitmaps = {};
-  var pictureCount = 0;
-  function note(bitmap, blob) {
-    var number = ++pictureCount;
+  // An atlas comes in two parts (Module.mahjongRests): the rows the first
+  // screen draws from, before it, and the rows below, after it; the
+  // program's texture is the whole page from the start, and the rest goes
+  // into it once in (what the first screen draws lies above it).
+  var bitmaps = Module.mahjongPictureBitmaps = {};  // a part's number: decoded, until the GPU has it
+  var blobs = {};                                   // a part's number: its file
+  var pictures = Module.mahjongPagePictures = {};   // a picture's number: its size, parts and texture
+  var partCount = 0;
+  function part(bitmap, blob) {
+    var number = ++partCount;
     bitmaps[number] = bitmap;
     blobs[number] = blob;
-    uploadEarly(number, bitmap);
+    return number;
+  }
+  var rests = Module.mahjongRests || {};
+  var sizes = Module.mahjongPictureSizes || {};
+  function note(name, bitmap, blob) {
+    var number = part(bitmap, blob);
+    var rest = rests[name];
+    var picture = pictures[number] = {width: bitmap.width, height: bitmap.height, parts: [{number: number, y: 0}]};
+    if (rest) {
+      picture.height += sizes['assets/' + rest][1];
+      picture.rest = rest;
+    }
+    uploadEarly(number);
     var bytes = new Uint8Array(16);
     bytes.set([77, 74, 80, 71]);
     var fields = new DataView(bytes.buffer);
-    fields.setUint32(4, bitmap.width, true);
-    fields.setUint32(8, bitmap.height, true);
+    fields.setUint32(4, picture.width, true);
+    fields.setUint32(8, picture.height, true);
     fields.setUint32(12, number, true);
     return bytes;
   }
 
-  // A decoded picture is let go once the GPU has it (the 2x atlas is some
-  // 55 MiB decoded); its file, a few hundred KB, stays, so that a renderer
-  // that has to upload it again (a lost GPU context) can have it decoded
-  // anew first: Module.mahjongPicturesAgain() decodes every picture let go
-  // and resolves once all are back in Module.mahjongPictureBitmaps.
-  var blobs = {};
-  // What went to the GPU, for the browser test.
-  Module.mahjongPicturesUploaded = [];
-  Module.mahjongPictureUploaded = function (number) {
+  // Into the texture bound in gl: the whole page, with every part that is in.
+  function upload(gl, number) {
+    var picture = pictures[number];
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, picture.width, picture.height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+    picture.parts.forEach(function (p) {
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, p.y, gl.RGBA, gl.UNSIGNED_BYTE, bitmaps[p.number]);
+    });
+  }
+  Module.mahjongPictureUpload = upload;
+  // Whether every part in is still decoded (a renderer can upload it).
+  Module.mahjongPictureHeld = function (number) {
+    var picture = pictures[number];
+    return !!picture && picture.parts.every(function (p) { return !!bitmaps[p.number]; });
+  };
+
+  function letGo(number) {
     var bitmap = bitmaps[number];
     delete bitmaps[number];
-    if (!bitmap) return;
-    Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height});
-    if (bitmap.close) bitmap.close();
+    if (bitmap && bitmap.close) bitmap.close();
+  }
+
+  // A decoded picture is let go once the GPU has it (the 2x atlas is some
+  // 55 MiB decoded); its files, a few hundred KB, stay, so that a renderer
+  // that has to upload it again (a lost GPU context) can have it decoded
+  // anew first: Module.mahjongPicturesAgain() decodes every part let go
+  // and resolves once all are back in Module.mahjongPictureBitmaps.
+  // What went to the GPU, for the browser test: each part as it went.
+  Module.mahjongPicturesUploaded = [];
+  // The renderer's texture (in gl) holds the picture now.
+  Module.mahjongPictureUploaded = function (number, gl, texture) {
+    var picture = pictures[number];
+    if (!picture) return;
+    picture.texture = {context: gl, texture: texture};
+    picture.parts.forEach(function (p) {
+      var bitmap = bitmaps[p.number];
+      if (bitmap) Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height, y: p.y});
+      letGo(p.number);
+    });
   };
   Module.mahjongPicturesAgain = function () {
     return Promise.all(Object.keys(blobs).filter(function (number) { return !bitmaps[number]; })
@@ -199,6 +241,29 @@
         return decode(blobs[number]).then(function (bitmap) { bitmaps[number] = bitmap; });
       }));
   };
+
+  // The rest of a picture, decoded: into the renderer's texture if it has
+  // one in a live context (the binding the renderer knows is put back), else
+  // kept for the renderer's upload.
+  function addRest(number, bitmap, blob) {
+    var picture = pictures[number];
+    var y = picture.height - bitmap.height;
+    var restPart = part(bitmap, blob);
+    picture.parts.push({number: restPart, y: y});
+    var held = picture.texture;
+    if (!held || held.context.isContextLost()) return;
+    var gl = held.context;
+    var bound = gl.getParameter(gl.TEXTURE_BINDING_2D);
+    gl.bindTexture(gl.TEXTURE_2D, held.texture);
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, y, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    gl.bindTexture(gl.TEXTURE_2D, bound);
+    // Early, the page's own texture: the renderer takes it with every part.
+    if (!textures[number]) {
+      Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height, y: y});
+      letGo(restPart);
+    }
+  }
+
   // The upload of a large picture takes the main thread for a while (half
   // a second for the 2x atlas on a slow phone): it is done as soon as the
   // picture is decoded, while the program still comes in, into a texture of
@@ -206,15 +271,15 @@
   // renderer asks for (the browser hands it the same context). The renderer
   // then takes that texture (platform/sdl/PagePicture) instead of uploading.
   var textures = Module.mahjongPictureTextures = {};
-  function uploadEarly(number, bitmap) {
+  function uploadEarly(number) {
     var gl = Module.canvas && Module.canvas.getContext &&
              Module.canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
     if (!gl || gl.isContextLost()) return;
     var texture = gl.createTexture();
     gl.bindTexture(gl.TEXTURE_2D, texture);
-    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    upload(gl, number);
     gl.bindTexture(gl.TEXTURE_2D, null);
-    textures[number] = {context: gl, texture: texture};
+    textures[number] = pictures[number].texture = {context: gl, texture: texture};
   }
 
   function decode(blob) {
@@ -252,24 +317,48 @@
   });
   var assets = wanted.map(function (name) {
     var bytes = isPicture(name)
-      ? Promise.all([files[name].bitmap, files[name].body]).then(function (b) { return note(b[0], b[1]); })
+      ? Promise.all([files[name].bitmap, files[name].body]).then(function (b) { return note(name, b[0], b[1]); })
       : files[name].body.then(function (b) { return new Uint8Array(b); });
     return bytes.then(function (b) { return {name: name, bytes: b}; });
   });
 
-  // The files start-up did without, once: into /assets, then the program
-  // takes them (the music starts if it is due). A file that does not come
-  // leaves the game without it.
+  // What start-up did without, once the first screen is drawn: first the
+  // rest of the atlas (the next screen waits for it: Module.mahjongArtIn),
+  // then the other files, into /assets, for the program to take (the music
+  // starts if it is due). A file that does not come leaves the game without
+  // it; the rest of an atlas that does not come stops the game.
   var lateIn = null;
+  Module.mahjongArtIn = false;
   Module.mahjongFetchLate = function () {
     if (!lateIn) {
-      lateIn = Promise.all(late.map(function (name) {
-        return body(name).then(function (b) {
-          FS.writeFile('/assets/' + name, new Uint8Array(b), {canOwn: true});
+      var restsIn = Promise.all(Object.keys(pictures).filter(function (number) { return pictures[number].rest; })
+        .map(function (number) {
+          var name = pictures[number].rest;
+          var file = fetch('assets/' + name).then(function (response) {
+            if (!response.ok) throw new Error('assets/' + name + ': ' + response.status);
+            if (typeof mahjongLoad != 'undefined') {
+              response = mahjongLoad.count('assets/' + name, response, mahjongLoad.rest);
+            }
+            return response.blob();
+          });
+          return file.then(decode).then(function (bitmap) {
+            return file.then(function (blob) { addRest(Number(number), bitmap, blob); });
+          });
+        })).then(function () {
+          Module.mahjongArtIn = true;
+          if (Module.mahjongArtArrived) Module.mahjongArtArrived();
         }, function (error) {
-          console.warn('mahjong: ' + error.message + '; the game goes on without it');
+          abort('the game could not load its pictures: ' + error.message);
         });
-      })).then(function () { Module._mahjong_files_arrived(); });
+      lateIn = restsIn.then(function () {
+        return Promise.all(late.map(function (name) {
+          return body(name).then(function (b) {
+            FS.writeFile('/assets/' + name, new Uint8Array(b), {canOwn: true});
+          }, function (error) {
+            console.warn('mahjong: ' + error.message + '; the game goes on without it');
+          });
+        }));
+      }).then(function () { Module._mahjong_files_arrived(); });
     }
     return lateIn;
   };

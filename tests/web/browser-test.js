@@ -131,14 +131,23 @@ function watch(page) {
   page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
 }
 
-// The page fetched the 2x atlas and no other, and the program uploaded it.
+// The page fetched the 2x atlas and no other, both of its parts once (the
+// rows below the first screen's after that screen), and the program
+// uploaded all of it.
 async function expectTheDoubleAtlasAlone(page, who) {
+  for (let waited = 0; !(await read(page, 'Module.mahjongArtIn')); waited += 100) {
+    if (waited > 20000) fail('the rest of the atlas did not come, ' + who);
+    await new Promise((r) => setTimeout(r, 100));
+  }
   const taken = await read(page, `({
     fetched: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
       .filter((p) => p.startsWith('/assets/GameAtlasTexture')),
-    widths: Module.mahjongPicturesUploaded.map((b) => b.width),
+    uploaded: Module.mahjongPicturesUploaded.filter((b) => b.width === 4096).map((b) => b.y + b.height),
+    height: Module.mahjongPictureSizes['assets/GameAtlasTexture2x'][1] +
+            Module.mahjongPictureSizes['assets/GameAtlasTexture2xRest'][1],
   })`);
-  if (taken.fetched.join() !== '/assets/GameAtlasTexture2x' || !taken.widths.includes(4096)) {
+  if (taken.fetched.join() !== '/assets/GameAtlasTexture2x,/assets/GameAtlasTexture2xRest' ||
+      !taken.uploaded.includes(taken.height) || taken.uploaded.length !== 2) {
     fail(who + ' did not take the 2x atlas alone: ' + JSON.stringify(taken));
   }
 }
