@@ -5,7 +5,8 @@
 // tutorial -> a matching pair, two tiles gone, the tab's memory on the
 // board, the level played to its end, a reload, and the record and the
 // first-game flag still there; then a phone between 1.2 and 1.5 screen
-// pixels a unit, and one opened in portrait, which take the 2x atlas too. Taps are real touches at the
+// pixels a unit, and one opened in portrait, which take the 2x atlas too; a
+// tap on the first screen that waits for the rest of the atlas. Taps are real touches at the
 // points the game's own driver names. Until the first touch the page gets
 // no user gesture at all: it is opened through a page that sends it on, and
 // read without one (puppeteer's own navigation and evaluate count as one).
@@ -558,6 +559,37 @@ async function main() {
       await expectTheDoubleAtlasAlone(other, name);
       await other.close();
     }
+    // A tap on the first screen before the rest of the atlas is in waits
+    // for it, the bar shown, and reaches the game once it is in: the next
+    // screen never draws without its art.
+    {
+      const other = await (await browser.createBrowserContext()).newPage();
+      watch(other);
+      await other.emulate({userAgent: USER_AGENT, viewport: PHONE});
+      await other.setRequestInterception(true);
+      let rest = null;
+      other.on('request', (request) => {
+        if (new URL(request.url()).pathname === '/assets/GameAtlasTexture2xRest') rest = request;
+        else request.continue();
+      });
+      await open(other, url);
+      await until(other, 'state', (s) => s.screen === 'modeScreen', 'the mode screen, the rest held back');
+      await tap(other, 'tap normalModeButton');
+      await new Promise((r) => setTimeout(r, 1000));
+      const waiting = await driver(other, 'state');
+      const shown = await read(other, `getComputedStyle(document.getElementById('loading')).display`);
+      if (!rest || waiting.screen !== 'modeScreen' || shown === 'none') {
+        fail('a tap before the rest of the atlas did not wait for it: ' +
+             JSON.stringify({rest: !!rest, screen: waiting.screen, shown}));
+      }
+      await rest.continue();
+      await until(other, 'state', (s) => s.screen === 'levelScreen', 'the level screen once the rest came');
+      if (await read(other, `getComputedStyle(document.getElementById('loading')).display`) !== 'none') {
+        fail('the bar stayed over the level screen');
+      }
+      await expectTheDoubleAtlasAlone(other, 'the page whose tap waited');
+      await other.close();
+    }
     // The interruptions close the page and leave the reopened one, which
     // holds the data folder now.
     page = await interruptions(browser, url, page);
@@ -567,7 +599,7 @@ async function main() {
                 `${soundBefore} -> ${soundAfter} at the first touch, ${mib(memory)} MiB on the board ` +
                 `(JavaScript ${mib(heap.totalSize)}, program ${mib(held.wasm)}), pair ` +
                 firstPair.join(' + ') + ' removed, level completed, record ' +
-                best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412 and in portrait; a level continued ' +
+                best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412 and in portrait, a tap held until the rest of the atlas came; a level continued ' +
                 'after the page was closed, redrawn after a lost context, paused upright; ' + storage);
   } finally {
     await browser.close();
