@@ -34,7 +34,7 @@ target_link_options(mahjong PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16777216
   -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_mahjong_wake,_mahjong_driver,_mahjong_files_arrived,_mahjong_page_hidden,_mahjong_context_restored
+  -sEXPORTED_FUNCTIONS=_main,_mahjong_wake,_mahjong_driver,_mahjong_files_arrived,_mahjong_page_hidden,_mahjong_context_restored,_mahjong_redraw
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_library_functions}"
   -lidbfs.js

@@ -181,7 +181,8 @@
   function note(name, bitmap, blob) {
     var number = part(bitmap, blob);
     var rest = rests[name];
-    var picture = pictures[number] = {width: bitmap.width, height: bitmap.height, parts: [{number: number, y: 0}]};
+    var picture = pictures[number] = {name: name, width: bitmap.width, height: bitmap.height,
+                                      parts: [{number: number, y: 0}]};
     if (rest) {
       picture.height += sizes['assets/' + rest][1];
       picture.rest = rest;
@@ -197,19 +198,18 @@
   }
 
   // Into the texture bound in gl: the whole page, with every part that is in.
-  function upload(gl, number) {
-    var picture = pictures[number];
+  function upload(gl, picture) {
     gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, picture.width, picture.height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
     picture.parts.forEach(function (p) {
       gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, p.y, gl.RGBA, gl.UNSIGNED_BYTE, bitmaps[p.number]);
     });
   }
-  Module.mahjongPictureUpload = upload;
-  // Whether every part in is still decoded (a renderer can upload it).
-  Module.mahjongPictureHeld = function (number) {
-    var picture = pictures[number];
+  Module.mahjongPictureUpload = function (gl, number) { upload(gl, pictures[number]); };
+  function held(picture) {
     return !!picture && picture.parts.every(function (p) { return !!bitmaps[p.number]; });
-  };
+  }
+  // Whether every part in is still decoded (a renderer can upload it).
+  Module.mahjongPictureHeld = function (number) { return held(pictures[number]); };
 
   function letGo(number) {
     var bitmap = bitmaps[number];
@@ -224,16 +224,21 @@
   // and resolves once all are back in Module.mahjongPictureBitmaps.
   // What went to the GPU, for the browser test: each part as it went.
   Module.mahjongPicturesUploaded = [];
-  // The renderer's texture (in gl) holds the picture now.
-  Module.mahjongPictureUploaded = function (number, gl, texture) {
-    var picture = pictures[number];
-    if (!picture) return;
+  // The renderer's texture (in gl) holds the picture now (the sharper art
+  // in its place if the page has it: a renewed renderer uploads the 1x).
+  function uploaded(picture, gl, texture) {
     picture.texture = {context: gl, texture: texture};
     picture.parts.forEach(function (p) {
       var bitmap = bitmaps[p.number];
       if (bitmap) Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height, y: p.y});
       letGo(p.number);
     });
+  }
+  Module.mahjongPictureUploaded = function (number, gl, texture) {
+    var picture = pictures[number];
+    if (!picture) return;
+    uploaded(picture, gl, texture);
+    if (picture.sharper) sharpen(picture);
   };
   Module.mahjongPicturesAgain = function () {
     return Promise.all(Object.keys(blobs).filter(function (number) { return !bitmaps[number]; })
@@ -250,11 +255,11 @@
     var y = picture.height - bitmap.height;
     var restPart = part(bitmap, blob);
     picture.parts.push({number: restPart, y: y});
-    var held = picture.texture;
-    if (!held || held.context.isContextLost()) return;
-    var gl = held.context;
+    var holder = picture.texture;
+    if (!holder || holder.context.isContextLost()) return;
+    var gl = holder.context;
     var bound = gl.getParameter(gl.TEXTURE_BINDING_2D);
-    gl.bindTexture(gl.TEXTURE_2D, held.texture);
+    gl.bindTexture(gl.TEXTURE_2D, holder.texture);
     gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, y, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
     gl.bindTexture(gl.TEXTURE_2D, bound);
     // Early, the page's own texture: the renderer takes it with every part.
@@ -262,6 +267,69 @@
       Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height, y: y});
       letGo(restPart);
     }
+  }
+
+  // A screen that grows past the threshold (a window made larger, a page
+  // given a denser screen) gets the 2x art: the page fetches the 2x atlas,
+  // both parts, once the 1x one is all in, uploads it into a texture of its
+  // own and puts that in the 1x texture's place under its GL name. The 2x
+  // page is the 1x page at twice the size, region for region
+  // (tools/art/generate), so the renderer's texture coordinates stay right.
+  // The 1x art stays until then; the program is told to draw the screen anew.
+  var sharpening = null;
+  Module.mahjongSharpen = function (from, to) {
+    var number = Object.keys(pictures).filter(function (n) { return pictures[n].name === from; })[0];
+    if (sharpening || !number || !lateIn) return sharpening;
+    var picture = pictures[number];
+    function fetched(name) {
+      var file = fetch('assets/' + name).then(function (response) {
+        if (!response.ok) throw new Error('assets/' + name + ': ' + response.status);
+        return response.blob();
+      });
+      return file.then(decode).then(function (bitmap) {
+        return file.then(function (blob) { return {bitmap: bitmap, blob: blob}; });
+      });
+    }
+    sharpening = lateIn.then(function () {
+      return Promise.all([fetched(to), fetched(rests[to])]);
+    }).then(function (parts) {
+      var top = parts[0].bitmap;
+      var sharper = {name: to, width: top.width, height: top.height + parts[1].bitmap.height, parts: []};
+      parts.forEach(function (p, i) {
+        sharper.parts.push({number: part(p.bitmap, p.blob), y: i ? top.height : 0});
+      });
+      if (sharper.width != 2 * picture.width || sharper.height != 2 * picture.height) {
+        throw new Error('assets/' + to + ' is not twice assets/' + from);
+      }
+      picture.sharper = sharper;
+      sharpen(picture);
+    }).catch(function (error) {
+      console.warn('mahjong: ' + error.message + '; the 1x art stays');
+    });
+    return sharpening;
+  };
+  function sharpen(picture) {
+    var holder = picture.texture;
+    if (!holder || holder.context.isContextLost() || !held(picture.sharper)) return;
+    var gl = holder.context;
+    var name = holder.texture.name;
+    if (!name || GL.textures[name] !== holder.texture) return;
+    var bound = gl.getParameter(gl.TEXTURE_BINDING_2D);
+    gl.bindTexture(gl.TEXTURE_2D, holder.texture);
+    var kept = [gl.TEXTURE_MIN_FILTER, gl.TEXTURE_MAG_FILTER, gl.TEXTURE_WRAP_S, gl.TEXTURE_WRAP_T]
+      .map(function (p) { return [p, gl.getTexParameter(gl.TEXTURE_2D, p)]; });
+    var texture = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    kept.forEach(function (p) { gl.texParameteri(gl.TEXTURE_2D, p[0], p[1]); });
+    upload(gl, picture.sharper);
+    texture.name = name;
+    GL.textures[name] = texture;
+    gl.deleteTexture(holder.texture);
+    gl.bindTexture(gl.TEXTURE_2D, bound === holder.texture ? texture : bound);
+    uploaded(picture.sharper, gl, texture);
+    picture.texture = picture.sharper.texture;
+    Module.mahjongSharpened = picture.sharper.name;
+    if (Module.calledRun) Module._mahjong_redraw();
   }
 
   // The upload of a large picture takes the main thread for a while (half
@@ -277,7 +345,7 @@
     if (!gl || gl.isContextLost()) return;
     var texture = gl.createTexture();
     gl.bindTexture(gl.TEXTURE_2D, texture);
-    upload(gl, number);
+    upload(gl, pictures[number]);
     gl.bindTexture(gl.TEXTURE_2D, null);
     textures[number] = pictures[number].texture = {context: gl, texture: texture};
   }

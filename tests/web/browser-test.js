@@ -153,6 +153,27 @@ async function expectTheDoubleAtlasAlone(page, who) {
   }
 }
 
+// The mean difference of two screenshots (base64 PNG, the same size) per
+// colour channel, 0 to 255, worked out in the page.
+async function difference(page, a, b) {
+  return read(page, `(async () => {
+    const pixels = async (data) => {
+      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    };
+    const [x, y] = await Promise.all([pixels('${a}'), pixels('${b}')]);
+    if (x.length !== y.length) return 255;
+    let sum = 0;
+    for (let i = 0; i < x.length; i += 4) {
+      sum += Math.abs(x[i] - y[i]) + Math.abs(x[i + 1] - y[i + 1]) + Math.abs(x[i + 2] - y[i + 2]);
+    }
+    return sum / (x.length / 4 * 3);
+  })()`);
+}
+
 // JPEG keeps a devicePixelRatio 3 frame near 300 KB.
 async function shot(page, name) {
   await page.screenshot({path: path.join(shots, name + '.jpg'), type: 'jpeg', quality: 82});
@@ -398,6 +419,7 @@ async function main() {
                                           headless: true, args, userDataDir: profile});
   try {
     let page = await browser.newPage();
+    let sharpening = null;
     watch(page);
     page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`); });
     await page.emulate({userAgent: USER_AGENT, viewport: PHONE});
@@ -590,6 +612,63 @@ async function main() {
       await expectTheDoubleAtlasAlone(other, 'the page whose tap waited');
       await other.close();
     }
+    // A page opened below the threshold takes the 1x atlas; grown past it,
+    // it fetches the 2x atlas once, keeps the 1x art until the 2x is in and
+    // then draws the title as crisply as a page opened that large.
+    {
+      const SMALL = {width: 640, height: 360, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true};
+      const LARGE = {...SMALL, width: 1280, height: 720};
+      const TITLE = {x: 350, y: 55, width: 400, height: 150};
+      const fresh = await (await browser.createBrowserContext()).newPage();
+      watch(fresh);
+      await fresh.emulate({userAgent: USER_AGENT, viewport: LARGE});
+      await open(fresh, url);
+      await until(fresh, 'state', (s) => s.screen === 'modeScreen', 'the mode screen, opened large');
+      await new Promise((r) => setTimeout(r, 500));
+      const crisp = await fresh.screenshot({encoding: 'base64', clip: TITLE});
+      await fresh.close();
+
+      const other = await (await browser.createBrowserContext()).newPage();
+      watch(other);
+      await other.emulate({userAgent: USER_AGENT, viewport: SMALL});
+      await other.setRequestInterception(true);
+      let sharper = null;
+      other.on('request', (request) => {
+        if (new URL(request.url()).pathname === '/assets/GameAtlasTexture2x') sharper = request;
+        else request.continue();
+      });
+      await open(other, url);
+      await until(other, 'state', (s) => s.screen === 'modeScreen', 'the mode screen, opened small');
+      for (let waited = 0; !(await read(other, 'Module.mahjongArtIn')); waited += 100) {
+        if (waited > 20000) fail('the rest of the 1x atlas did not come');
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      await other.setViewport(LARGE);
+      await new Promise((r) => setTimeout(r, 1000));
+      const magnified = await other.screenshot({encoding: 'base64', clip: TITLE});
+      if (!sharper) fail('the 2x atlas was not asked for once the page grew past the threshold');
+      await sharper.continue();
+      for (let waited = 0; (await read(other, 'Module.mahjongSharpened || null')) !== 'GameAtlasTexture2x';
+           waited += 100) {
+        if (waited > 20000) fail('the 2x art did not take the 1x art\'s place');
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      await new Promise((r) => setTimeout(r, 500));
+      const sharpened = await other.screenshot({encoding: 'base64', clip: TITLE});
+      const fetched = await read(other, `performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+        .filter((p) => p.startsWith('/assets/GameAtlasTexture'))`);
+      const before = await difference(other, magnified, crisp);
+      const after = await difference(other, sharpened, crisp);
+      if (fetched.join() !== '/assets/GameAtlasTexture,/assets/GameAtlasTextureRest,' +
+                             '/assets/GameAtlasTexture2x,/assets/GameAtlasTexture2xRest' ||
+          !(before < 20) || !(after < before / 2)) {
+        fail('the page grown past the threshold did not take the 2x art once: ' +
+             JSON.stringify({fetched, before, after}));
+      }
+      sharpening = {before, after};
+      await other.close();
+    }
+
     // The interruptions close the page and leave the reopened one, which
     // holds the data folder now.
     page = await interruptions(browser, url, page);
@@ -599,7 +678,9 @@ async function main() {
                 `${soundBefore} -> ${soundAfter} at the first touch, ${mib(memory)} MiB on the board ` +
                 `(JavaScript ${mib(heap.totalSize)}, program ${mib(held.wasm)}), pair ` +
                 firstPair.join(' + ') + ' removed, level completed, record ' +
-                best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412 and in portrait, a tap held until the rest of the atlas came; a level continued ' +
+                best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412 and in portrait, a tap held until the rest of the atlas came, ' +
+                `the 2x art once a small page grew (title ${sharpening.before.toFixed(2)} -> ` +
+                `${sharpening.after.toFixed(2)} from a large page's); a level continued ` +
                 'after the page was closed, redrawn after a lost context, paused upright; ' + storage);
   } finally {
     await browser.close();

@@ -120,6 +120,24 @@ def build(regions, width=2048, heights=(1024, 2048), border=1, gap=1, trim=False
     return page, table, split
 
 
+def build_scaled(regions, table, size, split, factor, border):
+    """The page build() made for `table` on a page of `size` (cut at
+    `split`), again from regions drawn `factor` times as large: each at
+    `factor` times its place, on a page `factor` times the size, so that a
+    region lies at the same share of both pages and a renderer may draw
+    from either page with the same texture coordinates. Returns (page
+    image, table, split) as build() does."""
+    width, height = size
+    page = Image.new("RGBA", (width * factor, height * factor), (0, 0, 0, 0))
+    out = []
+    for (name, image), (known, x, y, w, h) in zip(regions, table):
+        if name != known or image.size != (w * factor, h * factor):
+            raise PackError("%s is not %d times %s" % (name, factor, known))
+        page.paste(_extruded(image, border), (x * factor - border, y * factor - border))
+        out.append((name, x * factor, y * factor, image.width, image.height))
+    return page, out, split * factor
+
+
 def region_list(image_path, table):
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              "<TextureAtlas imagePath=%s>" % quoteattr(image_path)]
