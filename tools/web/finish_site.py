@@ -59,15 +59,17 @@ def main():
 
 
 def webp_size(path):
-    """[width, height] of an extended WebP file (the form of a picture with
-    alpha), None for any other file."""
+    """[width, height] of a WebP file, lossy (with alpha: the extended
+    form), None for any other file."""
     with open(path, "rb") as f:
         head = f.read(30)
     if head[:4] != b"RIFF" or head[8:12] != b"WEBP":
         return None
-    if head[12:16] != b"VP8X":
-        raise SystemExit("%s: a WebP without an extended header" % path)
-    return [int.from_bytes(head[24:27], "little") + 1, int.from_bytes(head[27:30], "little") + 1]
+    if head[12:16] == b"VP8X":
+        return [int.from_bytes(head[24:27], "little") + 1, int.from_bytes(head[27:30], "little") + 1]
+    if head[12:16] == b"VP8 " and head[23:26] == b"\x9d\x01\x2a":
+        return [int.from_bytes(head[26:28], "little") & 0x3FFF, int.from_bytes(head[28:30], "little") & 0x3FFF]
+    raise SystemExit("%s: a WebP of a form this tool does not read" % path)
 
 
 def store(path, packed, size):
