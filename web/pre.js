@@ -357,12 +357,12 @@
   // Left out: the other atlas, and what only the page shows (Module.mahjongPageOnly).
   var leftOut = (Module.mahjongLeftOut || []).concat(Module.mahjongPageOnly || []);
   var early = Module.mahjongEarly || {};
-  var pictures = Module.mahjongPictures || [];
+  var pictureNames = Module.mahjongPictures || [];
   var late = Module.mahjongLateAssets || [];
   var wanted = (Module.mahjongAssets || []).filter(function (name) {
     return leftOut.indexOf(name) < 0 && late.indexOf(name) < 0;
   });
-  function isPicture(name) { return pictures.indexOf(name) >= 0; }
+  function isPicture(name) { return pictureNames.indexOf(name) >= 0; }
 
   function body(name) {
     return fetch('assets/' + name).then(function (response) {
