@@ -170,24 +170,26 @@
   var blobs = {};                                   // a part's number: its file
   var pictures = Module.mahjongPagePictures = {};   // a picture's number: its size, parts and texture
   var partCount = 0;
-  function part(bitmap, blob) {
-    var number = ++partCount;
+  function part(bitmap, blob, number) {
+    number = number || ++partCount;
     bitmaps[number] = bitmap;
     blobs[number] = blob;
     return number;
   }
   var rests = Module.mahjongRests || {};
   var sizes = Module.mahjongPictureSizes || {};
-  function note(name, bitmap, blob) {
-    var number = part(bitmap, blob);
+  // The note goes to the program at once, from the picture's size the
+  // build wrote into the page: the program starts while the browser still
+  // decodes the picture (its first frame waits for it, below).
+  function note(name) {
+    var number = ++partCount;
+    var size = sizes['assets/' + name];
     var rest = rests[name];
-    var picture = pictures[number] = {name: name, width: bitmap.width, height: bitmap.height,
-                                      parts: [{number: number, y: 0}]};
+    var picture = pictures[number] = {name: name, width: size[0], height: size[1], parts: []};
     if (rest) {
       picture.height += sizes['assets/' + rest][1];
       picture.rest = rest;
     }
-    uploadEarly(number);
     var bytes = new Uint8Array(16);
     bytes.set([77, 74, 80, 71]);
     var fields = new DataView(bytes.buffer);
@@ -247,16 +249,18 @@
       }));
   };
 
-  // The rest of a picture, decoded: into the renderer's texture if it has
-  // one in a live context (the binding the renderer knows is put back), else
-  // kept for the renderer's upload.
-  function addRest(number, bitmap, blob) {
+  // A part of a picture, decoded (its top part, under the picture's own
+  // number, or the rest below): into the texture that holds the picture if
+  // there is one in a live context (the binding the renderer knows is put
+  // back; the program draws the screen anew), else into a texture of the
+  // page's own, or kept for the renderer's upload.
+  function addPart(number, bitmap, blob, y) {
     var picture = pictures[number];
-    var y = picture.height - bitmap.height;
-    var restPart = part(bitmap, blob);
-    picture.parts.push({number: restPart, y: y});
+    var added = part(bitmap, blob, y ? 0 : number);
+    picture.parts.push({number: added, y: y});
     var holder = picture.texture;
-    if (!holder || holder.context.isContextLost()) return;
+    if (!holder) return uploadEarly(number);
+    if (holder.context.isContextLost()) return;
     var gl = holder.context;
     var bound = gl.getParameter(gl.TEXTURE_BINDING_2D);
     gl.bindTexture(gl.TEXTURE_2D, holder.texture);
@@ -265,7 +269,9 @@
     // Early, the page's own texture: the renderer takes it with every part.
     if (!textures[number]) {
       Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height, y: y});
-      letGo(restPart);
+      letGo(added);
+      if (!y) Module.mahjongPicturesLate = true;
+      if (Module.calledRun) Module._mahjong_redraw();
     }
   }
 
@@ -385,9 +391,21 @@
   });
   var assets = wanted.map(function (name) {
     var bytes = isPicture(name)
-      ? Promise.all([files[name].bitmap, files[name].body]).then(function (b) { return note(name, b[0], b[1]); })
+      ? Promise.resolve(note(name))
       : files[name].body.then(function (b) { return new Uint8Array(b); });
     return bytes.then(function (b) { return {name: name, bytes: b}; });
+  });
+  // Every picture's top part in (and in a texture): the page shows the
+  // program's first screen only then (Module.mahjongPicturesLate: put in
+  // after the program had drawn without it).
+  Module.mahjongPicturesIn = Promise.all(Object.keys(pictures).map(function (number) {
+    var name = pictures[number].name;
+    return Promise.all([files[name].bitmap, files[name].body]).then(function (b) {
+      addPart(Number(number), b[0], b[1], 0);
+    });
+  })).then(null, function (error) {
+    abort('the game could not load its files: ' + error.message);
+    return new Promise(function () {});
   });
 
   // What start-up did without, once the first screen is drawn: first the
@@ -410,7 +428,8 @@
             return response.blob();
           });
           return file.then(decode).then(function (bitmap) {
-            return file.then(function (blob) { addRest(Number(number), bitmap, blob); });
+            var y = pictures[number].height - bitmap.height;
+            return file.then(function (blob) { addPart(Number(number), bitmap, blob, y); });
           });
         })).then(function () {
           Module.mahjongArtIn = true;
