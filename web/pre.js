@@ -287,17 +287,8 @@
     var number = Object.keys(pictures).filter(function (n) { return pictures[n].name === from; })[0];
     if (sharpening || !number || !lateIn) return sharpening;
     var picture = pictures[number];
-    function fetched(name) {
-      var file = fetch('assets/' + name).then(function (response) {
-        if (!response.ok) throw new Error('assets/' + name + ': ' + response.status);
-        return response.blob();
-      });
-      return file.then(decode).then(function (bitmap) {
-        return file.then(function (blob) { return {bitmap: bitmap, blob: blob}; });
-      });
-    }
     sharpening = lateIn.then(function () {
-      return Promise.all([fetched(to), fetched(rests[to])]);
+      return Promise.all([fetchPicture(to), fetchPicture(rests[to])]);
     }).then(function (parts) {
       var top = parts[0].bitmap;
       var sharper = {name: to, width: top.width, height: top.height + parts[1].bitmap.height, parts: []};
@@ -354,6 +345,19 @@
     upload(gl, pictures[number]);
     gl.bindTexture(gl.TEXTURE_2D, null);
     textures[number] = pictures[number].texture = {context: gl, texture: texture};
+  }
+
+  // A picture the page fetches after start-up, decoded: {bitmap, blob}; its
+  // bytes counted into tally (mahjongLoad's) if given.
+  function fetchPicture(name, tally) {
+    var file = fetch('assets/' + name).then(function (response) {
+      if (!response.ok) throw new Error('assets/' + name + ': ' + response.status);
+      if (tally) response = mahjongLoad.count('assets/' + name, response, tally);
+      return response.blob();
+    });
+    return file.then(decode).then(function (bitmap) {
+      return file.then(function (blob) { return {bitmap: bitmap, blob: blob}; });
+    });
   }
 
   function decode(blob) {
@@ -419,17 +423,9 @@
     if (!lateIn) {
       var restsIn = Promise.all(Object.keys(pictures).filter(function (number) { return pictures[number].rest; })
         .map(function (number) {
-          var name = pictures[number].rest;
-          var file = fetch('assets/' + name).then(function (response) {
-            if (!response.ok) throw new Error('assets/' + name + ': ' + response.status);
-            if (typeof mahjongLoad != 'undefined') {
-              response = mahjongLoad.count('assets/' + name, response, mahjongLoad.rest);
-            }
-            return response.blob();
-          });
-          return file.then(decode).then(function (bitmap) {
-            var y = pictures[number].height - bitmap.height;
-            return file.then(function (blob) { addPart(Number(number), bitmap, blob, y); });
+          var rest = fetchPicture(pictures[number].rest, typeof mahjongLoad != 'undefined' && mahjongLoad.rest);
+          return rest.then(function (p) {
+            addPart(Number(number), p.bitmap, p.blob, pictures[number].height - p.bitmap.height);
           });
         })).then(function () {
           Module.mahjongArtIn = true;
