@@ -70,7 +70,11 @@ async function until(page, line, test, what, ms = 20000) {
   let last;
   while (Date.now() < end) {
     if (problems.length) fail('the page reported: ' + problems.join(' | '));
-    const ready = await read(page, "typeof Module !== 'undefined' && !!Module.calledRun").catch(() => false);
+    // The player acts on what the page shows: the game's screens from the
+    // first one the page shows (the program may have drawn it before).
+    const ready = await read(page, "typeof Module !== 'undefined' && !!Module.calledRun && " +
+                                   "performance.getEntriesByName('mahjong-first-screen').length > 0")
+      .catch(() => false);
     if (ready) {
       last = await driver(page, line);
       if (last.ok && test(last)) return last;
@@ -596,6 +600,9 @@ async function main() {
       });
       await open(other, url);
       await until(other, 'state', (s) => s.screen === 'modeScreen', 'the mode screen, the rest held back');
+      // The switch, then a mode: each tap reaches the game once, in order.
+      const on = (await driver(other, 'visible winnableDealsOnButton')).visible;
+      await tap(other, on ? 'tap winnableDealsOnButton' : 'tap winnableDealsOffButton');
       await tap(other, 'tap normalModeButton');
       await new Promise((r) => setTimeout(r, 1000));
       const waiting = await driver(other, 'state');
@@ -606,6 +613,11 @@ async function main() {
       }
       await rest.continue();
       await until(other, 'state', (s) => s.screen === 'levelScreen', 'the level screen once the rest came');
+      await tap(other, 'tap backToModesButton');
+      await until(other, 'state', (s) => s.screen === 'modeScreen', 'the mode screen again');
+      if ((await driver(other, 'visible winnableDealsOnButton')).visible === on) {
+        fail('the switch tapped while the rest of the atlas came did not turn once');
+      }
       if (await read(other, `getComputedStyle(document.getElementById('loading')).display`) !== 'none') {
         fail('the bar stayed over the level screen');
       }
