@@ -244,6 +244,8 @@ void SdlRuntime::renewRenderer() {
     _frames->requestRedraw();
 }
 
+void SdlRuntime::redraw() { _frames->requestRedraw(); }
+
 void SdlRuntime::setHidden(bool hidden) { _router->setHidden(hidden); }
 
 void SdlRuntime::startAudio() {
