@@ -4,9 +4,18 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/SilentAudio.h"
@@ -16,24 +25,44 @@ namespace platform {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int INITIAL_CHANNELS = 16;
-// OGG files at least this long are streamed through the mixer's music player
-// instead of being decoded whole: decoding a minute of music into memory
-// costs more than the rest of start-up together.
+// OGG files at least this long are music: played one at a time, streamed
+// until decoded whole off the start's path. Decoding a minute of music into
+// memory costs more than the rest of start-up together.
 constexpr size_t STREAM_FROM_BYTES = 64 * 1024;
 // The handle's channel number of the music player.
 constexpr int MUSIC_CHANNEL = -2;
+// The web build has no threads (its page plays sound through the browser's
+// own audio): there the device stays open and the music streams.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool HAS_THREADS = false;
+#else
+constexpr bool HAS_THREADS = true;
+#endif
+// After the first screen, its next frames and the first touches come before
+// the decoding (a phone may have one or two cores).
+constexpr auto DECODE_AFTER = std::chrono::milliseconds(500);
+// How often the worker looks again while effects still sound without music.
+constexpr auto RECHECK_SOUNDING = std::chrono::milliseconds(250);
+
+using ChunkPtr = std::shared_ptr<Mix_Chunk>;
 
 struct SdlSound final : Sound {
     const SdlAudio::State* owner = nullptr;
-    std::vector<Uint8> pcm;      // a decoded sound's samples in the output format
-    std::vector<Uint8> encoded;  // a streamed sound's file
-    double streamedLengthMs = 0;
+    std::vector<Uint8> pcm;  // an effect's samples in the output format
+    bool music = false;
+    double musicLengthMs = 0;
     int frameBytes = 4;
     int frequency = 44100;
-    bool streamed() const { return !encoded.empty(); }
+    // Music: the file until it has been decoded whole, then the samples.
+    // Guarded by the owner's mutex.
+    mutable std::vector<Uint8> encoded;
+    mutable ChunkPtr decoded;
+    mutable bool decodeAsked = false;
     double lengthMs() const override {
-        return streamed() ? streamedLengthMs : pcm.size() / double(frameBytes) * 1000.0 / frequency;
+        return music ? musicLengthMs : pcm.size() / double(frameBytes) * 1000.0 / frequency;
     }
 };
 
@@ -58,14 +87,9 @@ constexpr int BUFFER_SAMPLES = 4096;
 // run alive 0.5 s after its last command.
 constexpr int DUMMY_BUFFER_SAMPLES = 512;
 
-std::string openMixer(int bufferSamples) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-    if (Mix_OpenAudio(OUTPUT_FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, bufferSamples) != 0) {
-        std::string error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return error;
-    }
-    return {};
+int mixVolume(double volume) {
+    const double v = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
+    return static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
 }
 
 }  // namespace
@@ -76,33 +100,287 @@ struct SdlAudio::State {
         std::shared_ptr<const SdlSound> sound;  // keeps the samples alive while they play
         Mix_Chunk* view = nullptr;              // a window on sound->pcm from the start position
     };
+    // The music playing from its decoded samples, mixed by the audio thread
+    // in place of the mixer's music player.
+    struct FromMemory {
+        mutable std::mutex mutex;  // between the audio thread and the rest; held for no mixer call
+        ChunkPtr samples;
+        Uint32 offset = 0;  // bytes into the samples of the next frame to mix
+        int playsLeft = 0;  // the current play included
+        int volume = 0;
+        bool playing = false;
+        // The stream hands over: the audio thread takes the position it reached.
+        bool fromStream = false;
+        Uint64 streamStartFrame = 0;
+    };
+    enum class MusicSource { None, Stream, Memory };
+
+    // Everything below but the audio thread's own, and every mixer call
+    // made outside the audio thread. Never taken by the audio thread.
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+
     std::string driver;
     int frequency = 0;
     int channels = 0;
+    Uint16 format = AUDIO_S16SYS;
     int frameBytes = 0;
+    int bufferSamples = BUFFER_SAMPLES;
+    bool open = false;
+    bool closing = false;
+    Clock::duration closeWhenSilentFor{};
+    Clock::time_point soundedLast = Clock::now();
+
     std::uint64_t lastPlayback = 0;
     std::vector<Slot> slots;
-    // The one streamed playback the mixer allows at a time; a new one
-    // replaces it.
-    Mix_Music* music = nullptr;
-    std::shared_ptr<const SdlSound> musicSound;  // keeps the file alive while it streams
-    std::uint64_t musicPlayback = 0;
 
-    // The device runs only while something plays: paused, the mixer does no work.
-    void pauseIfSilent() {
-        if (Mix_Playing(-1) == 0 && !Mix_PlayingMusic()) SDL_PauseAudio(1);
+    // The one music playback the mixer allows at a time; a new one replaces it.
+    MusicSource musicSource = MusicSource::None;
+    Mix_Music* stream = nullptr;
+    std::shared_ptr<const SdlSound> musicSound;  // keeps the file or samples alive while they play
+    std::uint64_t musicPlayback = 0;
+    int musicPlays = 0;
+    int musicVolume = 0;
+    Uint64 musicStartFrame = 0;
+    FromMemory fromMemory;
+    // Audio thread only: frames the stream has played since it started.
+    Uint64 framesStreamed = 0;
+    std::atomic<bool> restartStreamCount = false;
+
+    bool decodeInBackground = false;
+    Clock::time_point decodeFrom;
+    std::shared_ptr<const SdlSound> toDecode;
+    std::thread worker;
+    bool working = false;
+    bool quitting = false;
+
+    bool musicPlaying() const {
+        if (musicSource == MusicSource::Stream) return Mix_PlayingMusic() != 0;
+        if (musicSource == MusicSource::Memory) {
+            std::lock_guard lock(fromMemory.mutex);
+            return fromMemory.playing;
+        }
+        return false;
     }
+    bool somethingPlays() const { return open && (Mix_Playing(-1) > 0 || musicPlaying()); }
 
     bool owns(int channel, std::uint64_t playback) const {
-        if (channel == MUSIC_CHANNEL) return music && musicPlayback == playback;
+        if (!open) return false;
+        if (channel == MUSIC_CHANNEL) return musicSource != MusicSource::None && musicPlayback == playback;
         return channel >= 0 && channel < int(slots.size()) && slots[channel].playback == playback;
     }
+
     void releaseMusic() {
-        if (!music) return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(music);
-        music = nullptr;
+        if (stream) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(stream);
+            stream = nullptr;
+        }
+        ChunkPtr samples;  // freed outside the lock the audio thread takes: freeing locks the device
+        if (musicSource == MusicSource::Memory) {
+            std::lock_guard lock(fromMemory.mutex);
+            fromMemory.playing = false;
+            samples = std::move(fromMemory.samples);
+        }
+        musicSource = MusicSource::None;
         musicSound.reset();
+    }
+
+    // SDL's audio subsystem is up, with the driver it keeps.
+    std::string openDevice() {
+        // Reopened, the mixer keeps the first format: the effects are decoded in it.
+        const bool first = frequency == 0;
+        const int result = first ? Mix_OpenAudio(OUTPUT_FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, bufferSamples)
+                                 : Mix_OpenAudioDevice(frequency, format, channels, bufferSamples, nullptr, 0);
+        if (result != 0) return Mix_GetError();
+        if (first) {
+            Mix_QuerySpec(&frequency, &format, &channels);
+            frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+        }
+        open = true;
+        soundedLast = Clock::now();
+        if (!slots.empty()) Mix_AllocateChannels(int(slots.size()));
+        Mix_SetPostMix(countStreamed, this);
+        return {};
+    }
+
+    // Before a play or a decode, with `lock` held: false when the device
+    // cannot be opened again.
+    bool ensureOpen(std::unique_lock<std::mutex>& lock) {
+        changed.wait(lock, [this] { return !closing; });
+        if (open) return true;
+        const std::string error = openDevice();
+        if (!error.empty()) log("audio: cannot open the sound device again (" + error + ")");
+        return open;
+    }
+
+    void closeDevice(std::unique_lock<std::mutex>& lock) {
+        releaseMusic();
+        Mix_HaltChannel(-1);
+        for (auto& slot : slots) {
+            if (slot.view) Mix_FreeChunk(slot.view);
+            slot = {};
+        }
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_SetPostMix(nullptr, nullptr);
+        closing = true;
+        lock.unlock();
+        Mix_CloseAudio();  // waits for the audio thread's buffer
+        lock.lock();
+        closing = false;
+        open = false;
+        changed.notify_all();
+    }
+
+    // With the mutex held: the worker looks at what is to do.
+    void wake() {
+        if (!HAS_THREADS) return;
+        if (working) {
+            changed.notify_all();
+            return;
+        }
+        if (worker.joinable()) worker.join();  // it has nothing left to do but end
+        working = true;
+        worker = std::thread([this] { work(); });
+    }
+
+    // The worker: decodes what was asked, and closes the device once nothing
+    // has played for a while; it ends while music plays (a stop wakes it
+    // again) or once the device is closed.
+    void work() {
+        std::unique_lock lock(mutex);
+        while (!quitting) {
+            if (toDecode && Clock::now() < decodeFrom) {
+                changed.wait_until(lock, decodeFrom);
+                continue;
+            }
+            if (toDecode) {
+                auto sound = toDecode;
+                lock.unlock();
+                ChunkPtr samples = decodeWhole(*sound);
+                lock.lock();
+                toDecode.reset();
+                if (samples) handOver(sound, std::move(samples));
+#if defined(__GLIBC__)
+                // The decoder's buffers go back to the system, not to this
+                // thread's heap, which nothing else uses.
+                malloc_trim(0);
+#endif
+                continue;
+            }
+            if (!open || closing || musicPlaying()) break;
+            if (somethingPlays()) {
+                soundedLast = Clock::now();
+                changed.wait_for(lock, RECHECK_SOUNDING);
+                continue;
+            }
+            const auto closeAt = soundedLast + closeWhenSilentFor;
+            if (Clock::now() >= closeAt) {
+                closeDevice(lock);
+                continue;
+            }
+            changed.wait_until(lock, closeAt);
+        }
+        working = false;
+    }
+
+    // Off every lock: the music's file read whole into the output format.
+    static ChunkPtr decodeWhole(const SdlSound& sound) {
+        SDL_RWops* rw = SDL_RWFromConstMem(sound.encoded.data(), static_cast<int>(sound.encoded.size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!chunk || chunk->alen == 0) {
+            log(std::string("audio: cannot decode the music whole (") + Mix_GetError() + "); it streams on");
+            if (chunk) Mix_FreeChunk(chunk);
+            return nullptr;
+        }
+        return ChunkPtr(chunk, Mix_FreeChunk);
+    }
+
+    // With the mutex held: the samples replace the file, and a stream of
+    // that sound still playing moves over to them.
+    void handOver(const std::shared_ptr<const SdlSound>& sound, ChunkPtr samples) {
+        // A stream that has ended goes with the file it reads.
+        if (musicSource == MusicSource::Stream && musicSound == sound && !Mix_PlayingMusic()) releaseMusic();
+        if (musicSource == MusicSource::Stream && musicSound == sound) {
+            ChunkPtr earlier;
+            {
+                std::lock_guard memory(fromMemory.mutex);
+                earlier = std::exchange(fromMemory.samples, samples);
+                fromMemory.playsLeft = musicPlays;
+                fromMemory.volume = musicVolume;
+                fromMemory.streamStartFrame = musicStartFrame;
+                fromMemory.fromStream = true;
+                fromMemory.playing = true;
+            }
+            // From the next buffer on the hook plays in the stream's place;
+            // halting the stream after that leaves no buffer without music.
+            Mix_HookMusic(mixFromMemory, this);
+            Mix_HaltMusic();
+            Mix_FreeMusic(stream);
+            stream = nullptr;
+            musicSource = MusicSource::Memory;
+        }
+        sound->decoded = std::move(samples);
+        std::vector<Uint8>().swap(sound->encoded);
+    }
+
+    // Starts `sound` from its decoded samples; the mutex held.
+    void playFromMemory(const std::shared_ptr<const SdlSound>& sound, Uint64 startFrame, int plays, int volume) {
+        ChunkPtr earlier;
+        {
+            std::lock_guard memory(fromMemory.mutex);
+            earlier = std::exchange(fromMemory.samples, sound->decoded);
+            fromMemory.offset = static_cast<Uint32>(startFrame * frameBytes);
+            fromMemory.playsLeft = plays;
+            fromMemory.volume = volume;
+            fromMemory.fromStream = false;
+            fromMemory.playing = true;
+        }
+        Mix_HookMusic(mixFromMemory, this);
+        musicSource = MusicSource::Memory;
+    }
+
+    // The audio thread, after each buffer is mixed.
+    static void SDLCALL countStreamed(void* state, Uint8*, int len) {
+        auto& st = *static_cast<State*>(state);
+        if (st.restartStreamCount.exchange(false)) st.framesStreamed = 0;
+        if (Mix_PlayingMusic()) st.framesStreamed += Uint64(len / st.frameBytes);
+    }
+
+    // The audio thread's music player for decoded samples.
+    static void SDLCALL mixFromMemory(void* state, Uint8* out, int len) {
+        auto& st = *static_cast<State*>(state);
+        auto& m = st.fromMemory;
+        std::lock_guard lock(m.mutex);
+        if (!m.playing || !m.samples) return;
+        const Uint32 length = m.samples->alen;
+        if (m.fromStream) {
+            // Repeats of music start from its beginning, the first play from
+            // where it was asked to.
+            m.fromStream = false;
+            const Uint64 frames = length / st.frameBytes;
+            const Uint64 reached = m.streamStartFrame + st.framesStreamed;
+            m.playsLeft -= static_cast<int>(std::min<Uint64>(reached / frames, std::numeric_limits<int>::max()));
+            m.offset = static_cast<Uint32>(reached % frames * st.frameBytes);
+            m.playing = m.playsLeft > 0;
+        }
+        while (len > 0 && m.playing) {
+            const Uint32 n = std::min(length - m.offset, static_cast<Uint32>(len));
+            // Music is mixed first, into silence: at full volume that is a copy.
+            if (m.volume == MIX_MAX_VOLUME) {
+                std::memcpy(out, m.samples->abuf + m.offset, n);
+            } else {
+                SDL_MixAudioFormat(out, m.samples->abuf + m.offset, st.format, n, m.volume);
+            }
+            out += n;
+            len -= static_cast<int>(n);
+            m.offset += n;
+            if (m.offset >= length) {
+                m.offset = 0;
+                m.playing = --m.playsLeft > 0;
+            }
+        }
     }
 };
 
@@ -115,18 +393,22 @@ public:
 
     void stop() override {
         auto s = _state.lock();
-        if (!s || !s->owns(_channel, _playback)) return;
+        if (!s) return;
+        std::lock_guard lock(s->mutex);
+        if (!s->owns(_channel, _playback)) return;
         if (_channel == MUSIC_CHANNEL) {
-            Mix_HaltMusic();
+            s->releaseMusic();
         } else {
             Mix_HaltChannel(_channel);
         }
-        s->pauseIfSilent();
+        s->wake();
     }
     bool playing() const override {
         auto s = _state.lock();
-        if (!s || !s->owns(_channel, _playback)) return false;
-        return (_channel == MUSIC_CHANNEL ? Mix_PlayingMusic() : Mix_Playing(_channel)) != 0;
+        if (!s) return false;
+        std::lock_guard lock(s->mutex);
+        if (!s->owns(_channel, _playback)) return false;
+        return _channel == MUSIC_CHANNEL ? s->musicPlaying() : Mix_Playing(_channel) != 0;
     }
 
 private:
@@ -135,7 +417,11 @@ private:
     std::uint64_t _playback;
 };
 
-std::shared_ptr<const Sound> decodeStreamed(const SdlAudio::State* owner, std::span<const std::uint8_t> encoded) {
+std::unique_ptr<SoundChannel> silentChannel(const std::shared_ptr<SdlAudio::State>& state) {
+    return std::make_unique<SdlChannel>(state, -1, 0);
+}
+
+std::shared_ptr<const Sound> decodeMusic(const SdlAudio::State* owner, std::span<const std::uint8_t> encoded) {
     // Only the headers are read here, to refuse what will not play and to
     // know the length.
     SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
@@ -146,75 +432,114 @@ std::shared_ptr<const Sound> decodeStreamed(const SdlAudio::State* owner, std::s
     }
     auto sound = std::make_shared<SdlSound>();
     sound->owner = owner;
+    sound->music = true;
     sound->encoded.assign(encoded.begin(), encoded.end());
-    sound->streamedLengthMs = std::max(0.0, Mix_MusicDuration(music) * 1000.0);
+    sound->musicLengthMs = std::max(0.0, Mix_MusicDuration(music) * 1000.0);
     Mix_FreeMusic(music);
     SDL_RWclose(rw);
     return sound;
 }
 
-std::unique_ptr<SoundChannel> playStreamed(const std::shared_ptr<SdlAudio::State>& state,
-                                           const std::shared_ptr<const SdlSound>& s, double startMs, int repeatCount,
-                                           double volume) {
+// With the state's mutex held and the device open.
+std::unique_ptr<SoundChannel> playMusic(const std::shared_ptr<SdlAudio::State>& state,
+                                        const std::shared_ptr<const SdlSound>& s, double startMs, int repeatCount,
+                                        double volume) {
     SdlAudio::State& st = *state;
     st.releaseMusic();
     const double start = std::isfinite(startMs) && startMs > 0 ? startMs : 0;
-    if (start >= s->lengthMs()) return std::make_unique<SdlChannel>(state, -1, 0);
-
-    SDL_RWops* rw = SDL_RWFromConstMem(s->encoded.data(), static_cast<int>(s->encoded.size()));
-    st.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;  // the mixer closes rw with the music
-    if (!st.music) {
-        log(std::string("audio: cannot play a sound: ") + Mix_GetError());
-        return std::make_unique<SdlChannel>(state, -1, 0);
-    }
-    st.musicSound = s;
-    st.musicPlayback = ++st.lastPlayback;
-    double v = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
-    Mix_VolumeMusic(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    if (start >= s->lengthMs()) return silentChannel(state);
     // The music player counts plays, not extra plays, and takes 0 as 1.
     const int plays = std::max(repeatCount, 0) + 1;
-    if (Mix_PlayMusic(st.music, plays) < 0 || (start > 0 && Mix_SetMusicPosition(start / 1000.0) < 0)) {
+    const auto startFrame = static_cast<Uint64>(std::floor(start * st.frequency / 1000));
+    if (s->decoded) {
+        if (startFrame * st.frameBytes >= s->decoded->alen) return silentChannel(state);
+        st.musicSound = s;
+        st.musicPlayback = ++st.lastPlayback;
+        st.playFromMemory(s, startFrame, plays, mixVolume(volume));
+        return std::make_unique<SdlChannel>(state, MUSIC_CHANNEL, st.musicPlayback);
+    }
+
+    SDL_RWops* rw = SDL_RWFromConstMem(s->encoded.data(), static_cast<int>(s->encoded.size()));
+    st.stream = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;  // the mixer closes rw with the music
+    if (!st.stream) {
+        log(std::string("audio: cannot play a sound: ") + Mix_GetError());
+        return silentChannel(state);
+    }
+    Mix_HookMusic(nullptr, nullptr);  // the mixer's own player again
+    st.musicSource = SdlAudio::State::MusicSource::Stream;
+    st.musicSound = s;
+    st.musicPlayback = ++st.lastPlayback;
+    st.musicPlays = plays;
+    st.musicVolume = mixVolume(volume);
+    st.musicStartFrame = startFrame;
+    Mix_VolumeMusic(st.musicVolume);
+    st.restartStreamCount = true;
+    if (Mix_PlayMusic(st.stream, plays) < 0 || (start > 0 && Mix_SetMusicPosition(start / 1000.0) < 0)) {
         log(std::string("audio: cannot play a sound: ") + Mix_GetError());
         st.releaseMusic();
-        return std::make_unique<SdlChannel>(state, -1, 0);
+        return silentChannel(state);
+    }
+    if (st.decodeInBackground && !s->decodeAsked) {
+        s->decodeAsked = true;
+        st.toDecode = s;
+        st.wake();
     }
     return std::make_unique<SdlChannel>(state, MUSIC_CHANNEL, st.musicPlayback);
 }
 
 }  // namespace
 
-SdlAudio::SdlAudio(Output output) : _state(std::make_shared<State>()) {
+namespace {
+
+// SDL's audio subsystem with the driver it chooses now, and the mixer on it.
+std::string openMixer(SdlAudio::State& st) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    std::string error = st.openDevice();
+    if (!error.empty()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return error;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(Output output, std::chrono::milliseconds closeWhenSilentFor) : _state(std::make_shared<State>()) {
     if (instanceExists()) throw std::logic_error("only one SdlAudio can be open at a time");
+    State& st = *_state;
+    st.closeWhenSilentFor = closeWhenSilentFor;
     std::string error;
     if (output == Output::Device) {
-        error = openMixer(BUFFER_SAMPLES);
+        error = openMixer(st);
         if (!error.empty()) log("audio: no sound device (" + error + "); using the dummy driver");
     }
     if (output == Output::Dummy || !error.empty()) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         // A device that failed to open falls back here and keeps the quiet buffer.
-        error = openMixer(output == Output::Dummy ? DUMMY_BUFFER_SAMPLES : BUFFER_SAMPLES);
+        if (output == Output::Dummy) st.bufferSamples = DUMMY_BUFFER_SAMPLES;
+        error = openMixer(st);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (!error.empty()) throw std::runtime_error("audio: cannot open the dummy driver: " + error);
     }
     instanceExists() = true;
     Mix_Init(MIX_INIT_OGG);
-    Uint16 format = 0;
-    Mix_QuerySpec(&_state->frequency, &format, &_state->channels);
-    _state->frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * _state->channels;
     const char* driver = SDL_GetCurrentAudioDriver();
-    _state->driver = driver ? driver : "";
-    _state->slots.resize(Mix_AllocateChannels(INITIAL_CHANNELS));
+    st.driver = driver ? driver : "";
+    st.slots.resize(Mix_AllocateChannels(INITIAL_CHANNELS));
+    std::lock_guard lock(st.mutex);
+    st.wake();  // closes the device if nothing comes to play
 }
 
 SdlAudio::~SdlAudio() {
-    _state->releaseMusic();
-    Mix_HaltChannel(-1);
-    for (auto& slot : _state->slots) {
-        if (slot.view) Mix_FreeChunk(slot.view);
+    State& st = *_state;
+    {
+        std::lock_guard lock(st.mutex);
+        st.quitting = true;
+        st.changed.notify_all();
+    }
+    if (st.worker.joinable()) st.worker.join();
+    if (st.open) {
+        std::unique_lock lock(st.mutex);
+        st.closeDevice(lock);
     }
     _state.reset();
-    Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     instanceExists() = false;
@@ -232,7 +557,10 @@ std::shared_ptr<AudioBackend> SdlAudio::open(Output output) {
 std::shared_ptr<const Sound> SdlAudio::decode(std::span<const std::uint8_t> encoded) {
     if (encoded.empty()) throw std::runtime_error("cannot decode sound: no data");
     if (encoded.size() > size_t(std::numeric_limits<int>::max())) throw std::runtime_error("cannot decode sound: too large");
-    if (encoded.size() >= STREAM_FROM_BYTES && isOgg(encoded)) return decodeStreamed(_state.get(), encoded);
+    std::unique_lock lock(_state->mutex);
+    if (!_state->ensureOpen(lock)) throw std::runtime_error("cannot decode sound: no sound device");
+    _state->soundedLast = Clock::now();
+    if (encoded.size() >= STREAM_FROM_BYTES && isOgg(encoded)) return decodeMusic(_state.get(), encoded);
     SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     // Closed here rather than by the mixer, which leaks it on unknown data.
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
@@ -253,24 +581,21 @@ std::unique_ptr<SoundChannel> SdlAudio::play(const std::shared_ptr<const Sound>&
     if (!s || s->owner != _state.get()) {
         throw std::invalid_argument("the sound was not decoded by this audio backend");
     }
-    SDL_PauseAudio(0);
-    if (s->streamed()) {
-        auto channel = playStreamed(_state, s, startMs, repeatCount, volume);
-        _state->pauseIfSilent();
-        return channel;
-    }
     State& st = *_state;
+    std::unique_lock lock(st.mutex);
+    if (!st.ensureOpen(lock)) return silentChannel(_state);
+    st.soundedLast = Clock::now();
+    if (s->music) return playMusic(_state, s, startMs, repeatCount, volume);
+
     double startFrames = std::isfinite(startMs) && startMs > 0 ? std::floor(startMs * st.frequency / 1000) : 0;
-    if (startFrames * st.frameBytes >= double(s->pcm.size())) {
-        return std::make_unique<SdlChannel>(_state, -1, 0);
-    }
+    if (startFrames * st.frameBytes >= double(s->pcm.size())) return silentChannel(_state);
     size_t offset = static_cast<size_t>(startFrames) * st.frameBytes;
 
     int channel = 0;
     while (channel < int(st.slots.size()) && Mix_Playing(channel)) ++channel;
     if (channel == int(st.slots.size())) {
         st.slots.resize(Mix_AllocateChannels(int(st.slots.size()) * 2));
-        if (channel >= int(st.slots.size())) return std::make_unique<SdlChannel>(_state, -1, 0);
+        if (channel >= int(st.slots.size())) return silentChannel(_state);
     }
     State::Slot& slot = st.slots[channel];
     if (slot.view) Mix_FreeChunk(slot.view);  // its playback has ended
@@ -279,26 +604,75 @@ std::unique_ptr<SoundChannel> SdlAudio::play(const std::shared_ptr<const Sound>&
     slot.sound = s;
     slot.playback = ++st.lastPlayback;
 
-    double v = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 0.0;
-    Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, mixVolume(volume));
     // Mix_PlayChannel's loops are extra plays, as repeatCount is; -1 would
     // loop for ever, which no caller may ask for.
     if (!slot.view || Mix_PlayChannel(channel, slot.view, std::max(repeatCount, 0)) < 0) {
         log(std::string("audio: cannot play a sound: ") + Mix_GetError());
-        return std::make_unique<SdlChannel>(_state, -1, 0);
+        return silentChannel(_state);
     }
+    // Without music the worker watches for the silence that closes the device.
+    if (st.musicSource == State::MusicSource::None) st.wake();
     return std::make_unique<SdlChannel>(_state, channel, slot.playback);
 }
 
 void SdlAudio::stopAll() {
+    std::lock_guard lock(_state->mutex);
+    if (!_state->open) return;
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    _state->pauseIfSilent();
+    _state->releaseMusic();
+    _state->wake();
+}
+
+void SdlAudio::decodeInBackground() {
+    State& st = *_state;
+    std::lock_guard lock(st.mutex);
+    st.decodeInBackground = HAS_THREADS;
+    if (!HAS_THREADS) return;
+    st.decodeFrom = Clock::now() + DECODE_AFTER;
+    if (st.musicSource == State::MusicSource::Stream && st.musicSound && !st.musicSound->decodeAsked) {
+        st.musicSound->decodeAsked = true;
+        st.toDecode = st.musicSound;
+        st.wake();
+    }
 }
 
 const std::string& SdlAudio::driver() const { return _state->driver; }
 int SdlAudio::frequency() const { return _state->frequency; }
 int SdlAudio::outputChannels() const { return _state->channels; }
-int SdlAudio::mixerChannels() const { return static_cast<int>(_state->slots.size()); }
+
+int SdlAudio::mixerChannels() const {
+    std::lock_guard lock(_state->mutex);
+    return static_cast<int>(_state->slots.size());
+}
+
+bool SdlAudio::deviceOpen() const {
+    std::lock_guard lock(_state->mutex);
+    return _state->open;
+}
+
+SdlAudio::Music SdlAudio::music() const {
+    const State& st = *_state;
+    std::lock_guard lock(st.mutex);
+    Music m;
+    if (!st.open || st.musicSource == State::MusicSource::None) return m;
+    if (st.musicSource == State::MusicSource::Stream) {
+        m.playing = Mix_PlayingMusic() != 0;
+        m.volume = st.musicVolume / double(MIX_MAX_VOLUME);
+        return m;
+    }
+    std::lock_guard memory(st.fromMemory.mutex);
+    m.playing = st.fromMemory.playing;
+    // Until the audio thread takes the stream's position, the stream's figures stand.
+    m.fromMemory = !st.fromMemory.fromStream;
+    if (!m.fromMemory) {
+        m.volume = st.musicVolume / double(MIX_MAX_VOLUME);
+        return m;
+    }
+    m.playsLeft = st.fromMemory.playsLeft;
+    m.positionMs = st.fromMemory.offset / double(st.frameBytes) * 1000.0 / st.frequency;
+    m.volume = st.fromMemory.volume / double(MIX_MAX_VOLUME);
+    return m;
+}
 
 }  // namespace platform

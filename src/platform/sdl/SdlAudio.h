@@ -2,15 +2,31 @@
 // Sound output through SDL2_mixer. Effects are decoded once, whole, into the
 // mixer's output format; each playback gets a mixer channel of its own (more
 // are allocated when all are busy), so the same sound can play over itself.
-// Long OGG files (music) are streamed instead, through the mixer's one music
-// player: a second streamed playback replaces the first, and repeats of a
-// streamed sound start from its beginning. A channel handle knows which
-// playback it belongs to and cannot stop a later one that reuses its channel.
+// Long OGG files (music) are played one at a time: a second playback
+// replaces the first, and repeats of such a sound start from its beginning.
+// They start streamed through the mixer's music player, which decodes on the
+// audio thread in real time: in an idle game that decoding was nearly all
+// the CPU. Once decodeInBackground() has been called (after the first screen
+// is drawn, so that start-up does not pay for it), such a sound is decoded
+// whole on a worker thread, half a second later (the first screen's next
+// frames and touches come first), and its playback moves to the decoded samples at
+// the very sample the stream had reached, with its repeats, volume and
+// handle; later plays start from the samples at once. A channel handle knows
+// which playback it belongs to and cannot stop a later one that reuses its
+// channel.
+//
+// The device is open only while something plays or is about to: once nothing
+// has played for `closeWhenSilentFor` it is closed on the worker thread
+// (closing waits for SDL's audio thread to finish a buffer, up to 0.4 s),
+// since even a silent open device wakes its thread for every buffer. The next
+// play or decode opens it again in the same format.
+// The web build, without threads, keeps the device open and streams.
 //
 // When no audio device opens (a machine without a sound card, a CI run), the
 // backend falls back to SDL's dummy driver: everything works and nothing is
 // heard. Only one SdlAudio may exist at a time (the mixer is process-wide).
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -21,9 +37,11 @@ namespace platform {
 class SdlAudio final : public AudioBackend {
 public:
     enum class Output { Device, Dummy };
+    static constexpr std::chrono::milliseconds CLOSE_WHEN_SILENT_FOR{2000};
 
     // Throws std::runtime_error when not even the dummy driver opens.
-    explicit SdlAudio(Output output = Output::Device);
+    explicit SdlAudio(Output output = Output::Device,
+                      std::chrono::milliseconds closeWhenSilentFor = CLOSE_WHEN_SILENT_FOR);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -37,6 +55,10 @@ public:
                                        int repeatCount, double volume) override;
     void stopAll() override;
 
+    // From now on a long OGG sound that plays, the one playing included, is
+    // decoded whole on a worker thread and then played from memory.
+    void decodeInBackground();
+
     // What was opened: SDL's driver name ("dummy" when it fell back), and the
     // mixer's output format.
     const std::string& driver() const;
@@ -44,11 +66,22 @@ public:
     int outputChannels() const;
     // Mixer channels allocated so far.
     int mixerChannels() const;
+    // Whether the device is open now (it closes while nothing plays).
+    bool deviceOpen() const;
+
+    // The music player, as far as it can be seen from outside.
+    struct Music {
+        bool playing = false;
+        bool fromMemory = false;  // the decoded samples, not the stream
+        int playsLeft = 0;        // the current play included (memory only)
+        double positionMs = 0;    // in the current play (memory only)
+        double volume = 0;
+    };
+    Music music() const;
 
     struct State;
 
 private:
-
     std::shared_ptr<State> _state;  // shared with weak references from channel handles
 };
 

@@ -244,6 +244,8 @@ void SdlRuntime::renewRenderer() {
     _frames->requestRedraw();
 }
 
+void SdlRuntime::redraw() { _frames->requestRedraw(); }
+
 void SdlRuntime::setHidden(bool hidden) { _router->setHidden(hidden); }
 
 void SdlRuntime::startAudio() {
@@ -306,6 +308,11 @@ void SdlRuntime::afterWork() {
         traceLine("frame", _tracedFrames);
     }
     if (dropStartupImageOnceDrawn()) {
+#ifndef __EMSCRIPTEN__
+        // The first screen is up: the music may now be decoded whole, so that
+        // the idle game does not decode it in real time.
+        if (auto sdl = std::dynamic_pointer_cast<SdlAudio>(_audio)) sdl->decodeInBackground();
+#endif
 #if defined(__GLIBC__)
         // Start-up's temporary buffers (the images before upload, the
         // layout document) go back to the system instead of idling in the heap.

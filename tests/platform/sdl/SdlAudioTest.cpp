@@ -145,6 +145,104 @@ TEST_F(SdlAudioTest, StreamsLongMusicOnePlaybackAtATime) {
     EXPECT_THROW(audio.decode(damaged), std::runtime_error);
 }
 
+std::vector<std::uint8_t> gameMusic() {
+    std::ifstream in(MAHJONG_SOURCE_DIR "/assets/sounds/GameMusic.ogg", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+double msSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+// Decoded in the background, the music playing moves to its samples with
+// its handle, volume and plays; later plays start from the samples.
+TEST_F(SdlAudioTest, MusicMovesFromTheStreamToItsDecodedSamples) {
+    auto music = audio.decode(gameMusic());
+    const auto started = std::chrono::steady_clock::now();
+    auto channel = audio.play(music, 0, 99, 0.5);
+    EXPECT_FALSE(audio.music().fromMemory);
+    audio.decodeInBackground();
+    ASSERT_TRUE(within(std::chrono::milliseconds(10000), [&] { return audio.music().fromMemory; }));
+    const auto moved = audio.music();
+    EXPECT_TRUE(moved.playing);
+    EXPECT_TRUE(channel->playing());
+    EXPECT_DOUBLE_EQ(moved.volume, 64 / 128.0);
+    EXPECT_EQ(moved.playsLeft, 100);
+    // Where the stream had got to: not its beginning again, nor further than
+    // the mixer runs ahead (it fills a 4096-sample buffer before it plays).
+    EXPECT_LE(moved.positionMs, msSince(started) + 2 * 4096 * 1000.0 / 22050);
+    EXPECT_GT(moved.positionMs, 0);
+
+    channel->stop();
+    EXPECT_FALSE(channel->playing());
+    EXPECT_FALSE(audio.music().playing);
+
+    auto again = audio.play(music, 1000, 0, 1);
+    EXPECT_TRUE(again->playing());
+    EXPECT_TRUE(audio.music().fromMemory);
+    EXPECT_EQ(audio.music().playsLeft, 1);
+    EXPECT_GE(audio.music().positionMs, 1000);
+    auto effect = audio.play(audio.decode(toneWav(500)), 0, 0, 1);
+    EXPECT_TRUE(again->playing()) << "effects play beside the music";
+    auto replaced = audio.play(music, 0, 0, 1);
+    EXPECT_FALSE(again->playing());
+    again->stop();  // an old handle cannot stop the newer playback
+    EXPECT_TRUE(replaced->playing());
+    EXPECT_FALSE(audio.play(music, music->lengthMs() + 1, 0, 1)->playing());
+    EXPECT_FALSE(replaced->playing());
+}
+
+// The stream's plays already done are not played again from memory.
+TEST_F(SdlAudioTest, MusicKeepsItsPlaysLeftAcrossTheMove) {
+    auto music = audio.decode(gameMusic());
+    auto channel = audio.play(music, music->lengthMs() - 150, 2, 1);
+    // The first play (its last 150 ms) ends; the repeats start from the beginning.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    audio.decodeInBackground();
+    ASSERT_TRUE(within(std::chrono::milliseconds(10000), [&] { return audio.music().fromMemory; }));
+    EXPECT_TRUE(channel->playing());
+    EXPECT_EQ(audio.music().playsLeft, 2);
+    EXPECT_LT(audio.music().positionMs, music->lengthMs() / 2);
+}
+
+// Silent for a while, the device closes off the caller's thread, and the
+// next play opens it again; the sound setting's off and on.
+TEST(SdlAudioDeviceTest, ClosesWhileSilentAndOpensAgainToPlay) {
+    // The environment's dummy driver with the device's long buffers: closing
+    // waits up to two of them (0.37 s).
+    platform::SdlAudio audio(platform::SdlAudio::Output::Device, std::chrono::milliseconds(50));
+    auto music = audio.decode(gameMusic());
+    auto effect = audio.decode(toneWav(100));
+    EXPECT_TRUE(within(std::chrono::milliseconds(5000), [&] { return !audio.deviceOpen(); }))
+        << "nothing played: the device closes";
+
+    auto channel = audio.play(music, 0, 99, 1);
+    EXPECT_TRUE(audio.deviceOpen());
+    EXPECT_TRUE(channel->playing());
+    audio.decodeInBackground();
+    ASSERT_TRUE(within(std::chrono::milliseconds(10000), [&] { return audio.music().fromMemory; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(audio.deviceOpen()) << "music plays: the device stays open";
+
+    const auto stopping = std::chrono::steady_clock::now();
+    audio.stopAll();  // the sound is turned off
+    EXPECT_LT(msSince(stopping), 100) << "the device is closed on the worker, not here";
+    EXPECT_FALSE(channel->playing());
+    EXPECT_TRUE(within(std::chrono::milliseconds(5000), [&] { return !audio.deviceOpen(); }));
+    channel->stop();  // a handle of the closed device does nothing
+
+    auto click = audio.play(effect, 0, 0, 1);  // an effect opens it again
+    EXPECT_TRUE(audio.deviceOpen());
+    EXPECT_TRUE(click->playing());
+    EXPECT_TRUE(within(std::chrono::milliseconds(5000), [&] { return !audio.deviceOpen(); }))
+        << "the effect ended: closed again";
+
+    auto resumed = audio.play(music, 0, 99, 1);  // the sound is turned on
+    EXPECT_TRUE(resumed->playing());
+    EXPECT_TRUE(audio.music().fromMemory) << "decoded once, played from memory at once";
+    EXPECT_EQ(audio.frequency(), 22050) << "reopened in the first format";
+}
+
 TEST(SdlAudioOpenTest, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
