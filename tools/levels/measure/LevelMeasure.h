@@ -66,7 +66,7 @@ struct LevelBounds {
 struct MeasureOptions {
     int deals = 200;
     std::uint64_t seed = 18;
-    long positionLimit = 200000;
+    long positionLimit = 30000;  // what the generator chooses designs with
     // Stop early once more deals than this are not cleared by perfect play
     // (negative: never): the generator has no use for the rest of the
     // figures of a design that already fell below its bound.
