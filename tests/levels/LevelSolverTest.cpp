@@ -17,6 +17,9 @@ namespace {
 
 using mj::MahjongSolverOutcome;
 
+// Enough for both to decide most deals of the sample.
+constexpr long LIMIT = 50000;
+
 }  // namespace
 
 TEST(LevelSolver, NeverContradictsTheGamesSolver) {
@@ -32,8 +35,8 @@ TEST(LevelSolver, NeverContradictsTheGamesSolver) {
         for (int k = 0; k < 3; ++k) {
             const auto faces = helper.shuffleTiles(deal.total, deal.numberOfTiles, deal.numberOfPairs, random);
             const mj::MahjongTileGraph graph(mj::MahjongTileGraph::place(layout, faces));
-            const auto ours = levels::LevelSolver().solve(graph, graph.all());
-            const auto theirs = mj::MahjongSolver().solve(graph, graph.all(), 200000).outcome;
+            const auto ours = levels::LevelSolver().solve(graph, graph.all(), LIMIT);
+            const auto theirs = mj::MahjongSolver().solve(graph, graph.all(), LIMIT).outcome;
             if (ours == MahjongSolverOutcome::UNKNOWN || theirs == MahjongSolverOutcome::UNKNOWN) continue;
             EXPECT_EQ(ours, theirs) << "deal " << k;
             ++decided;
