@@ -11,7 +11,11 @@
 // whole on a worker thread, half a second later (the first screen's next
 // frames and touches come first), and its playback moves to the decoded samples at
 // the very sample the stream had reached, with its repeats, volume and
-// handle; later plays start from the samples at once. A channel handle knows
+// handle; later plays start from the samples at once. With a cache folder
+// the samples are written there once (PcmCacheFile) and read as they play,
+// so that they cost the page cache, not the process's memory, and a later
+// start finds them and decodes nothing; where the folder cannot be written
+// they are kept in memory. A channel handle knows
 // which playback it belongs to and cannot stop a later one that reuses its
 // channel.
 //
@@ -27,6 +31,7 @@
 // heard. Only one SdlAudio may exist at a time (the mixer is process-wide).
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -40,15 +45,17 @@ public:
     static constexpr std::chrono::milliseconds CLOSE_WHEN_SILENT_FOR{2000};
 
     // Throws std::runtime_error when not even the dummy driver opens.
+    // Without a cache folder the decoded music is kept in memory.
     explicit SdlAudio(Output output = Output::Device,
-                      std::chrono::milliseconds closeWhenSilentFor = CLOSE_WHEN_SILENT_FOR);
+                      std::chrono::milliseconds closeWhenSilentFor = CLOSE_WHEN_SILENT_FOR,
+                      std::filesystem::path cacheFolder = {});
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     // The device's audio, or SilentAudio when no audio at all can be opened:
     // the game never fails to start for lack of sound.
-    static std::shared_ptr<AudioBackend> open(Output output = Output::Device);
+    static std::shared_ptr<AudioBackend> open(Output output = Output::Device, std::filesystem::path cacheFolder = {});
 
     std::shared_ptr<const Sound> decode(std::span<const std::uint8_t> encoded) override;
     std::unique_ptr<SoundChannel> play(const std::shared_ptr<const Sound>& sound, double startMs,
@@ -73,6 +80,7 @@ public:
     struct Music {
         bool playing = false;
         bool fromMemory = false;  // the decoded samples, not the stream
+        bool fromFile = false;    // those samples read from the cache folder
         int playsLeft = 0;        // the current play included (memory only)
         double positionMs = 0;    // in the current play (memory only)
         double volume = 0;
