@@ -29,7 +29,13 @@ if(EMSCRIPTEN)
   set(MAHJONG_WEB_PICTURES
     GameAtlasTexture   web/Game.webp
     GameAtlasTexture2x web/Game-2x.webp
-    Loading            web/Loading.jpg)
+    Loading            web/Loading.webp)
+  # Only the page fetches these: the rows of each atlas below the first
+  # screen's regions, once that screen is drawn (web/pre.js puts the two
+  # pictures together in one texture).
+  set(MAHJONG_WEB_RESTS
+    GameAtlasTextureRest   web/Game-rest.webp
+    GameAtlasTexture2xRest web/Game-2x-rest.webp)
 endif()
 set(MAHJONG_FETCHED_INPUTS)
 set(MAHJONG_FETCHED_ORIGINALS)

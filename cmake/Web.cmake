@@ -34,7 +34,7 @@ target_link_options(mahjong PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16777216
   -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_mahjong_wake,_mahjong_driver,_mahjong_files_arrived,_mahjong_page_hidden,_mahjong_context_restored
+  -sEXPORTED_FUNCTIONS=_main,_mahjong_wake,_mahjong_driver,_mahjong_files_arrived,_mahjong_page_hidden,_mahjong_context_restored,_mahjong_redraw
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_library_functions}"
   -lidbfs.js
@@ -63,6 +63,18 @@ foreach(symbol input IN ZIP_LISTS MAHJONG_FETCHED_FILES MAHJONG_FETCHED_INPUTS)
   list(APPEND web_asset_copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${input} ${web_site}/assets/${symbol})
   list(APPEND web_site_outputs ${web_site}/assets/${symbol})
 endforeach()
+set(web_rest_inputs)
+list(LENGTH MAHJONG_WEB_RESTS web_rest_count)
+math(EXPR web_rest_last "${web_rest_count} - 1")
+foreach(i RANGE 0 ${web_rest_last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET MAHJONG_WEB_RESTS ${i} symbol)
+  list(GET MAHJONG_WEB_RESTS ${j} file)
+  list(APPEND web_rest_inputs ${CMAKE_SOURCE_DIR}/assets/${file})
+  list(APPEND web_asset_copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/assets/${file}
+       ${web_site}/assets/${symbol})
+  list(APPEND web_site_outputs ${web_site}/assets/${symbol})
+endforeach()
 foreach(file IN LISTS web_page_files)
   list(APPEND web_site_outputs ${web_site}/${file})
 endforeach()
@@ -80,6 +92,7 @@ add_custom_command(
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${web_site} DOUBLE_SCALE_FROM=${web_double_scale_from}
   DEPENDS mahjong ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
           ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${MAHJONG_FETCHED_INPUTS}
+          ${web_rest_inputs}
   COMMENT "Assembling the web site"
   VERBATIM)
 add_custom_target(mahjong_site ALL DEPENDS ${web_site_outputs})

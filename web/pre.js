@@ -162,36 +162,85 @@
   // gets a note of their size and number, "MJPG", width, height, number
   // (32-bit little-endian, platform/render/PackedImage.h), and its renderer
   // takes them straight to the GPU (platform/sdl/PagePicture.h).
-  var bitmaps = Module.mahjongPictureBitmaps = {};
-  var pictureCount = 0;
-  function note(bitmap, blob) {
-    var number = ++pictureCount;
+  // An atlas comes in two parts (Module.mahjongRests): the rows the first
+  // screen draws from, before it, and the rows below, after it; the
+  // program's texture is the whole page from the start, and the rest goes
+  // into it once in (what the first screen draws lies above it).
+  var bitmaps = Module.mahjongPictureBitmaps = {};  // a part's number: decoded, until the GPU has it
+  var blobs = {};                                   // a part's number: its file
+  var pictures = Module.mahjongPagePictures = {};   // a picture's number: its size, parts and texture
+  var partCount = 0;
+  function part(bitmap, blob, number) {
+    number = number || ++partCount;
     bitmaps[number] = bitmap;
     blobs[number] = blob;
-    uploadEarly(number, bitmap);
+    return number;
+  }
+  var rests = Module.mahjongRests || {};
+  var sizes = Module.mahjongPictureSizes || {};
+  // The note goes to the program at once, from the picture's size the
+  // build wrote into the page: the program starts while the browser still
+  // decodes the picture (its first frame waits for it, below).
+  function note(name) {
+    var number = ++partCount;
+    var size = sizes['assets/' + name];
+    var rest = rests[name];
+    var picture = pictures[number] = {name: name, width: size[0], height: size[1], parts: []};
+    if (rest) {
+      picture.height += sizes['assets/' + rest][1];
+      picture.rest = rest;
+    }
     var bytes = new Uint8Array(16);
     bytes.set([77, 74, 80, 71]);
     var fields = new DataView(bytes.buffer);
-    fields.setUint32(4, bitmap.width, true);
-    fields.setUint32(8, bitmap.height, true);
+    fields.setUint32(4, picture.width, true);
+    fields.setUint32(8, picture.height, true);
     fields.setUint32(12, number, true);
     return bytes;
   }
 
-  // A decoded picture is let go once the GPU has it (the 2x atlas is some
-  // 55 MiB decoded); its file, a few hundred KB, stays, so that a renderer
-  // that has to upload it again (a lost GPU context) can have it decoded
-  // anew first: Module.mahjongPicturesAgain() decodes every picture let go
-  // and resolves once all are back in Module.mahjongPictureBitmaps.
-  var blobs = {};
-  // What went to the GPU, for the browser test.
-  Module.mahjongPicturesUploaded = [];
-  Module.mahjongPictureUploaded = function (number) {
+  // Into the texture bound in gl: the whole page, with every part that is in.
+  function upload(gl, picture) {
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, picture.width, picture.height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+    picture.parts.forEach(function (p) {
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, p.y, gl.RGBA, gl.UNSIGNED_BYTE, bitmaps[p.number]);
+    });
+  }
+  Module.mahjongPictureUpload = function (gl, number) { upload(gl, pictures[number]); };
+  function held(picture) {
+    return !!picture && picture.parts.every(function (p) { return !!bitmaps[p.number]; });
+  }
+  // Whether every part in is still decoded (a renderer can upload it).
+  Module.mahjongPictureHeld = function (number) { return held(pictures[number]); };
+
+  function letGo(number) {
     var bitmap = bitmaps[number];
     delete bitmaps[number];
-    if (!bitmap) return;
-    Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height});
-    if (bitmap.close) bitmap.close();
+    if (bitmap && bitmap.close) bitmap.close();
+  }
+
+  // A decoded picture is let go once the GPU has it (the 2x atlas is some
+  // 55 MiB decoded); its files, a few hundred KB, stay, so that a renderer
+  // that has to upload it again (a lost GPU context) can have it decoded
+  // anew first: Module.mahjongPicturesAgain() decodes every part let go
+  // and resolves once all are back in Module.mahjongPictureBitmaps.
+  // What went to the GPU, for the browser test: each part as it went.
+  Module.mahjongPicturesUploaded = [];
+  // The renderer's texture (in gl) holds the picture now (the sharper art
+  // in its place if the page has it: a renewed renderer uploads the 1x).
+  function uploaded(picture, gl, texture) {
+    picture.texture = {context: gl, texture: texture};
+    picture.parts.forEach(function (p) {
+      var bitmap = bitmaps[p.number];
+      if (bitmap) Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height, y: p.y});
+      letGo(p.number);
+    });
+  }
+  Module.mahjongPictureUploaded = function (number, gl, texture) {
+    var picture = pictures[number];
+    if (!picture) return;
+    uploaded(picture, gl, texture);
+    if (picture.sharper) sharpen(picture);
   };
   Module.mahjongPicturesAgain = function () {
     return Promise.all(Object.keys(blobs).filter(function (number) { return !bitmaps[number]; })
@@ -199,6 +248,87 @@
         return decode(blobs[number]).then(function (bitmap) { bitmaps[number] = bitmap; });
       }));
   };
+
+  // A part of a picture, decoded (its top part, under the picture's own
+  // number, or the rest below): into the texture that holds the picture if
+  // there is one in a live context (the binding the renderer knows is put
+  // back; the program draws the screen anew), else into a texture of the
+  // page's own, or kept for the renderer's upload.
+  function addPart(number, bitmap, blob, y) {
+    var picture = pictures[number];
+    var added = part(bitmap, blob, y ? 0 : number);
+    picture.parts.push({number: added, y: y});
+    var holder = picture.texture;
+    if (!holder) return uploadEarly(number);
+    if (holder.context.isContextLost()) return;
+    var gl = holder.context;
+    var bound = gl.getParameter(gl.TEXTURE_BINDING_2D);
+    gl.bindTexture(gl.TEXTURE_2D, holder.texture);
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, y, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    gl.bindTexture(gl.TEXTURE_2D, bound);
+    // Early, the page's own texture: the renderer takes it with every part.
+    if (!textures[number]) {
+      Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height, y: y});
+      letGo(added);
+      if (!y) Module.mahjongPicturesLate = true;
+      if (Module.calledRun) Module._mahjong_redraw();
+    }
+  }
+
+  // A screen that grows past the threshold (a window made larger, a page
+  // given a denser screen) gets the 2x art: the page fetches the 2x atlas,
+  // both parts, once the 1x one is all in, uploads it into a texture of its
+  // own and puts that in the 1x texture's place under its GL name. The 2x
+  // page is the 1x page at twice the size, region for region
+  // (tools/art/generate), so the renderer's texture coordinates stay right.
+  // The 1x art stays until then; the program is told to draw the screen anew.
+  var sharpening = null;
+  Module.mahjongSharpen = function (from, to) {
+    var number = Object.keys(pictures).filter(function (n) { return pictures[n].name === from; })[0];
+    if (sharpening || !number || !lateIn) return sharpening;
+    var picture = pictures[number];
+    sharpening = lateIn.then(function () {
+      return Promise.all([fetchPicture(to), fetchPicture(rests[to])]);
+    }).then(function (parts) {
+      var top = parts[0].bitmap;
+      var sharper = {name: to, width: top.width, height: top.height + parts[1].bitmap.height, parts: []};
+      parts.forEach(function (p, i) {
+        sharper.parts.push({number: part(p.bitmap, p.blob), y: i ? top.height : 0});
+      });
+      if (sharper.width != 2 * picture.width || sharper.height != 2 * picture.height) {
+        throw new Error('assets/' + to + ' is not twice assets/' + from);
+      }
+      picture.sharper = sharper;
+      sharpen(picture);
+    }).catch(function (error) {
+      console.warn('mahjong: ' + error.message + '; the 1x art stays');
+    });
+    return sharpening;
+  };
+  function sharpen(picture) {
+    var holder = picture.texture;
+    if (!holder || holder.context.isContextLost() || !held(picture.sharper)) return;
+    var gl = holder.context;
+    var name = holder.texture.name;
+    if (!name || GL.textures[name] !== holder.texture) return;
+    var bound = gl.getParameter(gl.TEXTURE_BINDING_2D);
+    gl.bindTexture(gl.TEXTURE_2D, holder.texture);
+    var kept = [gl.TEXTURE_MIN_FILTER, gl.TEXTURE_MAG_FILTER, gl.TEXTURE_WRAP_S, gl.TEXTURE_WRAP_T]
+      .map(function (p) { return [p, gl.getTexParameter(gl.TEXTURE_2D, p)]; });
+    var texture = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    kept.forEach(function (p) { gl.texParameteri(gl.TEXTURE_2D, p[0], p[1]); });
+    upload(gl, picture.sharper);
+    texture.name = name;
+    GL.textures[name] = texture;
+    gl.deleteTexture(holder.texture);
+    gl.bindTexture(gl.TEXTURE_2D, bound === holder.texture ? texture : bound);
+    uploaded(picture.sharper, gl, texture);
+    picture.texture = picture.sharper.texture;
+    Module.mahjongSharpened = picture.sharper.name;
+    if (Module.calledRun) Module._mahjong_redraw();
+  }
+
   // The upload of a large picture takes the main thread for a while (half
   // a second for the 2x atlas on a slow phone): it is done as soon as the
   // picture is decoded, while the program still comes in, into a texture of
@@ -206,15 +336,28 @@
   // renderer asks for (the browser hands it the same context). The renderer
   // then takes that texture (platform/sdl/PagePicture) instead of uploading.
   var textures = Module.mahjongPictureTextures = {};
-  function uploadEarly(number, bitmap) {
+  function uploadEarly(number) {
     var gl = Module.canvas && Module.canvas.getContext &&
              Module.canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
     if (!gl || gl.isContextLost()) return;
     var texture = gl.createTexture();
     gl.bindTexture(gl.TEXTURE_2D, texture);
-    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    upload(gl, pictures[number]);
     gl.bindTexture(gl.TEXTURE_2D, null);
-    textures[number] = {context: gl, texture: texture};
+    textures[number] = pictures[number].texture = {context: gl, texture: texture};
+  }
+
+  // A picture the page fetches after start-up, decoded: {bitmap, blob}; its
+  // bytes counted into tally (mahjongLoad's) if given.
+  function fetchPicture(name, tally) {
+    var file = fetch('assets/' + name).then(function (response) {
+      if (!response.ok) throw new Error('assets/' + name + ': ' + response.status);
+      if (tally) response = mahjongLoad.count('assets/' + name, response, tally);
+      return response.blob();
+    });
+    return file.then(decode).then(function (bitmap) {
+      return file.then(function (blob) { return {bitmap: bitmap, blob: blob}; });
+    });
   }
 
   function decode(blob) {
@@ -224,12 +367,12 @@
   // Left out: the other atlas, and what only the page shows (Module.mahjongPageOnly).
   var leftOut = (Module.mahjongLeftOut || []).concat(Module.mahjongPageOnly || []);
   var early = Module.mahjongEarly || {};
-  var pictures = Module.mahjongPictures || [];
+  var pictureNames = Module.mahjongPictures || [];
   var late = Module.mahjongLateAssets || [];
   var wanted = (Module.mahjongAssets || []).filter(function (name) {
     return leftOut.indexOf(name) < 0 && late.indexOf(name) < 0;
   });
-  function isPicture(name) { return pictures.indexOf(name) >= 0; }
+  function isPicture(name) { return pictureNames.indexOf(name) >= 0; }
 
   function body(name) {
     return fetch('assets/' + name).then(function (response) {
@@ -252,24 +395,53 @@
   });
   var assets = wanted.map(function (name) {
     var bytes = isPicture(name)
-      ? Promise.all([files[name].bitmap, files[name].body]).then(function (b) { return note(b[0], b[1]); })
+      ? Promise.resolve(note(name))
       : files[name].body.then(function (b) { return new Uint8Array(b); });
     return bytes.then(function (b) { return {name: name, bytes: b}; });
   });
+  // Every picture's top part in (and in a texture): the page shows the
+  // program's first screen only then (Module.mahjongPicturesLate: put in
+  // after the program had drawn without it).
+  Module.mahjongPicturesIn = Promise.all(Object.keys(pictures).map(function (number) {
+    var name = pictures[number].name;
+    return Promise.all([files[name].bitmap, files[name].body]).then(function (b) {
+      addPart(Number(number), b[0], b[1], 0);
+    });
+  })).then(null, function (error) {
+    abort('the game could not load its files: ' + error.message);
+    return new Promise(function () {});
+  });
 
-  // The files start-up did without, once: into /assets, then the program
-  // takes them (the music starts if it is due). A file that does not come
-  // leaves the game without it.
+  // What start-up did without, once the first screen is drawn: first the
+  // rest of the atlas (the next screen waits for it: Module.mahjongArtIn),
+  // then the other files, into /assets, for the program to take (the music
+  // starts if it is due). A file that does not come leaves the game without
+  // it; the rest of an atlas that does not come stops the game.
   var lateIn = null;
+  Module.mahjongArtIn = false;
   Module.mahjongFetchLate = function () {
     if (!lateIn) {
-      lateIn = Promise.all(late.map(function (name) {
-        return body(name).then(function (b) {
-          FS.writeFile('/assets/' + name, new Uint8Array(b), {canOwn: true});
+      var restsIn = Promise.all(Object.keys(pictures).filter(function (number) { return pictures[number].rest; })
+        .map(function (number) {
+          var rest = fetchPicture(pictures[number].rest, typeof mahjongLoad != 'undefined' && mahjongLoad.rest);
+          return rest.then(function (p) {
+            addPart(Number(number), p.bitmap, p.blob, pictures[number].height - p.bitmap.height);
+          });
+        })).then(function () {
+          Module.mahjongArtIn = true;
+          if (Module.mahjongArtArrived) Module.mahjongArtArrived();
         }, function (error) {
-          console.warn('mahjong: ' + error.message + '; the game goes on without it');
+          abort('the game could not load its pictures: ' + error.message);
         });
-      })).then(function () { Module._mahjong_files_arrived(); });
+      lateIn = restsIn.then(function () {
+        return Promise.all(late.map(function (name) {
+          return body(name).then(function (b) {
+            FS.writeFile('/assets/' + name, new Uint8Array(b), {canOwn: true});
+          }, function (error) {
+            console.warn('mahjong: ' + error.message + '; the game goes on without it');
+          });
+        }));
+      }).then(function () { Module._mahjong_files_arrived(); });
     }
     return lateIn;
   };

@@ -170,6 +170,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int mahjong_context_restored() {
     }
 }
 
+// Called by the page when it has put the 2x art in place of the 1x art in
+// the atlas's texture (web/pre.js): the screen is drawn again with it.
+extern "C" EMSCRIPTEN_KEEPALIVE void mahjong_redraw() {
+    WebGame* web = game().get();
+    if (!web) return;
+    web->runtime.redraw();
+    mahjong_wake();
+}
+
 // One line of the script driver's protocol, for the browser test: the answer
 // as JSON, with "stage" (the stage's size) and "touches" (the stage points of
 // the taps the command asked for, which the page then makes).

@@ -72,7 +72,7 @@ int playInWindow(const mj::ProgramOptions& options) {
     platform::SdlRuntime runtime(window);
     setWindowIcon(runtime.window());
     platform::DesktopGamesServices gamesServices;
-    mj::MahjongApplication application(runtime, gamesServices, {.pauseWhenLeavingForeground = true});
+    mj::MahjongApplication application(runtime, gamesServices, {.pauseWhenLeavingForeground = true, .portraitHint = true});
     runtime.run();
     flushStore();
     if (!options.sizeGiven && !placementFile.write(runtime.placement())) {
@@ -86,7 +86,7 @@ int runScript(const mj::ProgramOptions& options) {
     // Frames still advance everything; only screenshots draw.
     runtime.setDrawsFrames(false);
     platform::DesktopGamesServices gamesServices;
-    mj::MahjongApplication application(runtime, gamesServices, {.pauseWhenLeavingForeground = true});
+    mj::MahjongApplication application(runtime, gamesServices, {.pauseWhenLeavingForeground = true, .portraitHint = true});
     runtime.processEvents();  // start-up runs here
     if (!application.game() || !application.stage()) throw std::runtime_error("the game did not start");
 

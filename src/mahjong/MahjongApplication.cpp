@@ -43,6 +43,8 @@ void MahjongApplication::initialiseServices(fw::GameInstantiation& root) {
     }
     _keyboardShortcuts = std::make_unique<KeyboardShortcuts>(views);
     if (_options.pauseWhenLeavingForeground) _foregroundPause = std::make_unique<ForegroundPause>(views);
+    // After the pause: a level turned portrait is paused before it is covered.
+    if (_options.portraitHint && initializer.stage()) _portraitHint = std::make_unique<PortraitHint>(*initializer.stage());
 }
 
 }  // namespace mj

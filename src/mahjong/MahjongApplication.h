@@ -8,7 +8,8 @@
 // conveniences of its platform: the keyboard shortcuts, the pause when the
 // application leaves the foreground during play, and, where no
 // games-services platform took the achievements button, the game's own
-// achievements popup.
+// achievements popup, and, in a desktop window, the hint to turn a portrait
+// window.
 
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "framework/googleServices/GoogleGamesServices.h"
 #include "mahjong/controller/AchievementsPopupController.h"
 #include "mahjong/game/GameInitializer.h"
+#include "mahjong/view/components/PortraitHint.h"
 #include "mahjong/view/input/ForegroundPause.h"
 #include "mahjong/view/input/KeyboardShortcuts.h"
 #include "platform/games/GamesServicesExtension.h"
@@ -32,6 +34,9 @@ struct MahjongApplicationOptions {
     // over the canvas until the first screen is drawn, so the program there
     // draws none.
     bool startupImage = true;
+    // A window narrower than tall shows the hint to turn it over the game
+    // (PortraitHint). A web page covers its canvas with its own.
+    bool portraitHint = false;
 };
 
 class MahjongApplication : public fw::Application {
@@ -64,6 +69,7 @@ private:
     std::unique_ptr<AchievementsPopupController> _achievementsPopup;
     std::unique_ptr<KeyboardShortcuts> _keyboardShortcuts;
     std::unique_ptr<ForegroundPause> _foregroundPause;
+    std::unique_ptr<PortraitHint> _portraitHint;
 };
 
 }  // namespace mj

@@ -20,6 +20,7 @@ class FreshWorld : public ::testing::EmptyTestEventListener {
         _dir = std::make_unique<test::TempDir>();
         platform::DataDirectory::set(_dir->path());
         platform::AppLifecycle::getInstance().setActive(true);
+        platform::AppLifecycle::getInstance().setPortrait(false);
         platform::FontRegistry::getInstance().clear();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {

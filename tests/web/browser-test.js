@@ -2,10 +2,12 @@
 // devicePixelRatio 3, which takes the 2x atlas alone: the start-up image
 // whole with its progress bar filling, the music fetched after the first
 // screen and playing, sound only from the first touch, mode -> level -> the
-// tutorial -> a matching pair, two tiles gone, the tab's memory on the
-// board, the level played to its end, a reload, and the record and the
-// first-game flag still there; then a phone between 1.2 and 1.5 screen
-// pixels a unit, and one opened in portrait, which take the 2x atlas too. Taps are real touches at the
+// tutorial -> a matching pair, two tiles gone, the counters, undo and redo,
+// the tab's memory on the board, the level played to its end, a reload, the
+// record and the first-game flag still there, and the first RACE level
+// opening its help with its clock standing; then a phone between 1.2 and 1.5 screen
+// pixels a unit, and one opened in portrait, which take the 2x atlas too; a
+// tap on the first screen that waits for the rest of the atlas. Taps are real touches at the
 // points the game's own driver names. Until the first touch the page gets
 // no user gesture at all: it is opened through a page that sends it on, and
 // read without one (puppeteer's own navigation and evaluate count as one).
@@ -69,7 +71,11 @@ async function until(page, line, test, what, ms = 20000) {
   let last;
   while (Date.now() < end) {
     if (problems.length) fail('the page reported: ' + problems.join(' | '));
-    const ready = await read(page, "typeof Module !== 'undefined' && !!Module.calledRun").catch(() => false);
+    // The player acts on what the page shows: the game's screens from the
+    // first one the page shows (the program may have drawn it before).
+    const ready = await read(page, "typeof Module !== 'undefined' && !!Module.calledRun && " +
+                                   "performance.getEntriesByName('mahjong-first-screen').length > 0")
+      .catch(() => false);
     if (ready) {
       last = await driver(page, line);
       if (last.ok && test(last)) return last;
@@ -131,16 +137,46 @@ function watch(page) {
   page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
 }
 
-// The page fetched the 2x atlas and no other, and the program uploaded it.
+// The page fetched the 2x atlas and no other, both of its parts once (the
+// rows below the first screen's after that screen), and the program
+// uploaded all of it.
 async function expectTheDoubleAtlasAlone(page, who) {
+  for (let waited = 0; !(await read(page, 'Module.mahjongArtIn')); waited += 100) {
+    if (waited > 20000) fail('the rest of the atlas did not come, ' + who);
+    await new Promise((r) => setTimeout(r, 100));
+  }
   const taken = await read(page, `({
     fetched: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
       .filter((p) => p.startsWith('/assets/GameAtlasTexture')),
-    widths: Module.mahjongPicturesUploaded.map((b) => b.width),
+    uploaded: Module.mahjongPicturesUploaded.filter((b) => b.width === 4096).map((b) => b.y + b.height),
+    height: Module.mahjongPictureSizes['assets/GameAtlasTexture2x'][1] +
+            Module.mahjongPictureSizes['assets/GameAtlasTexture2xRest'][1],
   })`);
-  if (taken.fetched.join() !== '/assets/GameAtlasTexture2x' || !taken.widths.includes(4096)) {
+  if (taken.fetched.join() !== '/assets/GameAtlasTexture2x,/assets/GameAtlasTexture2xRest' ||
+      !taken.uploaded.includes(taken.height) || taken.uploaded.length !== 2) {
     fail(who + ' did not take the 2x atlas alone: ' + JSON.stringify(taken));
   }
+}
+
+// The mean difference of two screenshots (base64 PNG, the same size) per
+// colour channel, 0 to 255, worked out in the page.
+async function difference(page, a, b) {
+  return read(page, `(async () => {
+    const pixels = async (data) => {
+      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    };
+    const [x, y] = await Promise.all([pixels('${a}'), pixels('${b}')]);
+    if (x.length !== y.length) return 255;
+    let sum = 0;
+    for (let i = 0; i < x.length; i += 4) {
+      sum += Math.abs(x[i] - y[i]) + Math.abs(x[i + 1] - y[i + 1]) + Math.abs(x[i + 2] - y[i + 2]);
+    }
+    return sum / (x.length / 4 * 3);
+  })()`);
 }
 
 // JPEG keeps a devicePixelRatio 3 frame near 300 KB.
@@ -224,6 +260,68 @@ async function interruptions(browser, url, page) {
   await until(page, 'state', (s) => s.popups.includes('gamePausedPopup'), 'the pause popup when turned back');
   await shot(page, 'web-paused-after-portrait');
   return page;
+}
+
+// The counters beside the level's name say what the board holds, and redo
+// puts back exactly what undo took, through its button and through the
+// page's keys (Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z as the browser delivers them).
+async function countersAndRedo(page, board) {
+  const counters = async () => [(await driver(page, 'text tilesLeftText')).text,
+                                (await driver(page, 'text movesAvailableText')).text].join(', ');
+  const shown = (s) => `Tiles ${s.tiles.length}, Moves ${freePairs(s).length}`;
+  const ids = (s) => s.tiles.map((t) => t.id).sort().join();
+  const ctrl = async (key, shift = false) => {
+    await page.keyboard.down('Control');
+    if (shift) await page.keyboard.down('Shift');
+    await page.keyboard.press(key);
+    if (shift) await page.keyboard.up('Shift');
+    await page.keyboard.up('Control');
+  };
+  if (await counters() !== shown(board)) fail(`the counters show ${await counters()} for ${shown(board)}`);
+  const steps = [['the undo button', () => tap(page, 'tap smallUndoButton'), -1],
+                 ['the redo button', () => tap(page, 'tap smallRedoButton'), 0],
+                 ['Ctrl+Z', () => ctrl('KeyZ'), -1], ['Ctrl+Y', () => ctrl('KeyY'), 0],
+                 ['Ctrl+Z', () => ctrl('KeyZ'), -1], ['Ctrl+Shift+Z', () => ctrl('KeyZ', true), 0]];
+  for (const [what, press, by] of steps) {
+    await press();
+    const state = await until(page, 'state', (s) => s.history === board.history + by, what, 5000);
+    if (by === 0 && ids(state) !== ids(board)) fail(`${what} did not take the same pair again`);
+    if (await counters() !== shown(state)) fail(`after ${what} the counters show ${await counters()}`);
+  }
+  await shot(page, 'web-redone');
+}
+
+// The first level of a mode other than the first game's opens the mode's
+// help before its clock starts, and the clock stands until the last page
+// closes. Back to the first NORMAL level afterwards.
+async function firstRaceLevel(page) {
+  const leave = async (mode) => {
+    await tap(page, 'tap smallPauseButton');
+    await until(page, 'state', (s) => s.popups.includes('gamePausedPopup'), 'the pause popup');
+    await tap(page, 'tap gamePausedPopupBackToMenuButtons');
+    await until(page, 'state', (s) => s.screen === 'levelScreen', 'the level screen');
+    await tap(page, 'tap backToModesButton');
+    await until(page, 'state', (s) => s.screen === 'modeScreen', 'the mode screen');
+    await tap(page, `tap ${mode}ModeButton`);
+    await until(page, 'state', (s) => s.screen === 'levelScreen', `the ${mode} level screen`);
+    await tap(page, 'tap levelButton1');
+  };
+  await leave('race');
+  await until(page, 'state', (s) => s.popups.join() === 'raceModeInfoPopupPage1', 'the RACE help over its first level');
+  await shot(page, 'web-race-help');
+  await new Promise((r) => setTimeout(r, 2500));
+  const standing = await driver(page, 'state');
+  if (standing.timer !== '00:00' || standing.popups.join() !== 'raceModeInfoPopupPage1') {
+    fail('the RACE clock did not stand under its help: ' + JSON.stringify([standing.timer, standing.popups]));
+  }
+  await tap(page, 'tap raceModeInfoPopupPage1NextButton');
+  await until(page, 'state', (s) => s.popups.join() === 'raceModeInfoPopupPage2', "the help's second page");
+  await tap(page, 'tap raceModeInfoPopupPage2CloseButtons');
+  await until(page, 'state', (s) => s.popups.length === 0 && s.timer !== '00:00', 'the RACE clock once its help closed',
+              5000);
+  await leave('normal');
+  await until(page, 'state', (s) => s.screen === 'gameScreen' && s.popups.length === 0 && s.tiles.length > 0,
+              'the NORMAL board again');
 }
 
 // ---- The store in the browser's storage: what keeps or loses records ----
@@ -388,6 +486,7 @@ async function main() {
                                           headless: true, args, userDataDir: profile});
   try {
     let page = await browser.newPage();
+    let sharpening = null;
     watch(page);
     page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`); });
     await page.emulate({userAgent: USER_AGENT, viewport: PHONE});
@@ -487,6 +586,7 @@ async function main() {
                               'the pair to go away', 5000);
     for (const id of firstPair) if (after.tiles.some((t) => t.id === id)) fail(`${id} is still on the board`);
     await shot(page, 'web-pair-removed');
+    await countersAndRedo(page, after);
 
     // The rest of the level to a record, taking every re-deal offered and
     // starting again after a dead end.
@@ -536,6 +636,7 @@ async function main() {
     const again = await until(page, 'state', (s) => s.screen === 'gameScreen' && s.tiles.length > 0,
                               'the board after the reload');
     if (again.popups.includes('buttonInfoPopup')) fail('the tutorial opened again: the first-game flag was lost');
+    await firstRaceLevel(page);
 
     // Between 1.2 and 1.5 screen pixels a unit the 2x atlas too, page and
     // program alike; and a phone opened in portrait takes the one for the
@@ -549,6 +650,102 @@ async function main() {
       await expectTheDoubleAtlasAlone(other, name);
       await other.close();
     }
+    // A tap on the first screen before the rest of the atlas is in waits
+    // for it, the bar shown, and reaches the game once it is in: the next
+    // screen never draws without its art.
+    {
+      const other = await (await browser.createBrowserContext()).newPage();
+      watch(other);
+      await other.emulate({userAgent: USER_AGENT, viewport: PHONE});
+      await other.setRequestInterception(true);
+      let rest = null;
+      other.on('request', (request) => {
+        if (new URL(request.url()).pathname === '/assets/GameAtlasTexture2xRest') rest = request;
+        else request.continue();
+      });
+      await open(other, url);
+      await until(other, 'state', (s) => s.screen === 'modeScreen', 'the mode screen, the rest held back');
+      // The switch, then a mode: each tap reaches the game once, in order.
+      const on = (await driver(other, 'visible winnableDealsOnButton')).visible;
+      await tap(other, on ? 'tap winnableDealsOnButton' : 'tap winnableDealsOffButton');
+      await tap(other, 'tap normalModeButton');
+      await new Promise((r) => setTimeout(r, 1000));
+      const waiting = await driver(other, 'state');
+      const shown = await read(other, `getComputedStyle(document.getElementById('loading')).display`);
+      if (!rest || waiting.screen !== 'modeScreen' || shown === 'none') {
+        fail('a tap before the rest of the atlas did not wait for it: ' +
+             JSON.stringify({rest: !!rest, screen: waiting.screen, shown}));
+      }
+      await rest.continue();
+      await until(other, 'state', (s) => s.screen === 'levelScreen', 'the level screen once the rest came');
+      await tap(other, 'tap backToModesButton');
+      await until(other, 'state', (s) => s.screen === 'modeScreen', 'the mode screen again');
+      if ((await driver(other, 'visible winnableDealsOnButton')).visible === on) {
+        fail('the switch tapped while the rest of the atlas came did not turn once');
+      }
+      if (await read(other, `getComputedStyle(document.getElementById('loading')).display`) !== 'none') {
+        fail('the bar stayed over the level screen');
+      }
+      await expectTheDoubleAtlasAlone(other, 'the page whose tap waited');
+      await other.close();
+    }
+    // A page opened below the threshold takes the 1x atlas; grown past it,
+    // it fetches the 2x atlas once, keeps the 1x art until the 2x is in and
+    // then draws the title as crisply as a page opened that large.
+    {
+      const SMALL = {width: 640, height: 360, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true};
+      const LARGE = {...SMALL, width: 1280, height: 720};
+      const TITLE = {x: 350, y: 55, width: 400, height: 150};
+      const fresh = await (await browser.createBrowserContext()).newPage();
+      watch(fresh);
+      await fresh.emulate({userAgent: USER_AGENT, viewport: LARGE});
+      await open(fresh, url);
+      await until(fresh, 'state', (s) => s.screen === 'modeScreen', 'the mode screen, opened large');
+      await new Promise((r) => setTimeout(r, 500));
+      const crisp = await fresh.screenshot({encoding: 'base64', clip: TITLE});
+      await fresh.close();
+
+      const other = await (await browser.createBrowserContext()).newPage();
+      watch(other);
+      await other.emulate({userAgent: USER_AGENT, viewport: SMALL});
+      await other.setRequestInterception(true);
+      let sharper = null;
+      other.on('request', (request) => {
+        if (new URL(request.url()).pathname === '/assets/GameAtlasTexture2x') sharper = request;
+        else request.continue();
+      });
+      await open(other, url);
+      await until(other, 'state', (s) => s.screen === 'modeScreen', 'the mode screen, opened small');
+      for (let waited = 0; !(await read(other, 'Module.mahjongArtIn')); waited += 100) {
+        if (waited > 20000) fail('the rest of the 1x atlas did not come');
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      await other.setViewport(LARGE);
+      await new Promise((r) => setTimeout(r, 1000));
+      const magnified = await other.screenshot({encoding: 'base64', clip: TITLE});
+      if (!sharper) fail('the 2x atlas was not asked for once the page grew past the threshold');
+      await sharper.continue();
+      for (let waited = 0; (await read(other, 'Module.mahjongSharpened || null')) !== 'GameAtlasTexture2x';
+           waited += 100) {
+        if (waited > 20000) fail('the 2x art did not take the 1x art\'s place');
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      await new Promise((r) => setTimeout(r, 500));
+      const sharpened = await other.screenshot({encoding: 'base64', clip: TITLE});
+      const fetched = await read(other, `performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+        .filter((p) => p.startsWith('/assets/GameAtlasTexture'))`);
+      const before = await difference(other, magnified, crisp);
+      const after = await difference(other, sharpened, crisp);
+      if (fetched.join() !== '/assets/GameAtlasTexture,/assets/GameAtlasTextureRest,' +
+                             '/assets/GameAtlasTexture2x,/assets/GameAtlasTexture2xRest' ||
+          !(before < 20) || !(after < before / 2)) {
+        fail('the page grown past the threshold did not take the 2x art once: ' +
+             JSON.stringify({fetched, before, after}));
+      }
+      sharpening = {before, after};
+      await other.close();
+    }
+
     // The interruptions close the page and leave the reopened one, which
     // holds the data folder now.
     page = await interruptions(browser, url, page);
@@ -558,7 +755,10 @@ async function main() {
                 `${soundBefore} -> ${soundAfter} at the first touch, ${mib(memory)} MiB on the board ` +
                 `(JavaScript ${mib(heap.totalSize)}, program ${mib(held.wasm)}), pair ` +
                 firstPair.join(' + ') + ' removed, level completed, record ' +
-                best.text + ' and first-game flag kept across the reload, 2x atlas at 915 x 412 and in portrait; a level continued ' +
+                best.text + ' and first-game flag kept across the reload, counters and redo by button and keys, the RACE help ' +
+                'before its clock, 2x atlas at 915 x 412 and in portrait, a tap held until the rest of the atlas came, ' +
+                `the 2x art once a small page grew (title ${sharpening.before.toFixed(2)} -> ` +
+                `${sharpening.after.toFixed(2)} from a large page's); a level continued ` +
                 'after the page was closed, redrawn after a lost context, paused upright; ' + storage);
   } finally {
     await browser.close();

@@ -2,7 +2,8 @@
 """Finishes the web site folder: gives the service worker the list of the
 site's files and names its cache after their content, so that a new build
 replaces the old cache, gives the page the sizes of the files (for its
-progress bar) and the values NAME=VALUE for its @NAME@ marks, and
+progress bar) and those of its WebP pictures (for the atlases it puts
+together from two), and the values NAME=VALUE for its @NAME@ marks, and
 stores a Brotli- and a gzip-compressed copy beside every file worth
 compressing, for the server to hand out (Brotli where the browser takes it;
 the `brotli` command of the package of that name).
@@ -29,6 +30,8 @@ def main():
         text = f.read()
     sizes = {os.path.relpath(p, site): os.path.getsize(p) for p in files if p != page}
     text = text.replace("@SIZES@", json.dumps(sizes, sort_keys=True))
+    pictures = {os.path.relpath(p, site): webp_size(p) for p in files}
+    text = text.replace("@PICTURE_SIZES@", json.dumps({k: v for k, v in pictures.items() if v}, sort_keys=True))
     for definition in sys.argv[2:]:
         name, value = definition.split("=", 1)
         text = text.replace("@%s@" % name, value)
@@ -53,6 +56,20 @@ def main():
         store(path + ".gz", gzip.compress(data, compresslevel=9, mtime=0), len(data))
         store(path + ".br", subprocess.run(["brotli", "--best", "--lgwin=24", "--stdout"], input=data,
                                            stdout=subprocess.PIPE, check=True).stdout, len(data))
+
+
+def webp_size(path):
+    """[width, height] of a WebP file, lossy (with alpha: the extended
+    form), None for any other file."""
+    with open(path, "rb") as f:
+        head = f.read(30)
+    if head[:4] != b"RIFF" or head[8:12] != b"WEBP":
+        return None
+    if head[12:16] == b"VP8X":
+        return [int.from_bytes(head[24:27], "little") + 1, int.from_bytes(head[27:30], "little") + 1]
+    if head[12:16] == b"VP8 " and head[23:26] == b"\x9d\x01\x2a":
+        return [int.from_bytes(head[26:28], "little") & 0x3FFF, int.from_bytes(head[28:30], "little") & 0x3FFF]
+    raise SystemExit("%s: a WebP of a form this tool does not read" % path)
 
 
 def store(path, packed, size):

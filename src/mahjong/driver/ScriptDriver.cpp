@@ -19,6 +19,7 @@
 #include "mahjong/driver/ScriptLines.h"
 #include "mahjong/model/domain/MahjongProperty.h"
 #include "mahjong/view/components/MahjongTile.h"
+#include "mahjong/view/components/PortraitHint.h"
 #include "mahjong/view/input/ScreenControls.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
@@ -308,6 +309,7 @@ ScriptDriver::Answer ScriptDriver::state() const {
     answer["stage"] = {_stage.stageWidth(), _stage.stageHeight()};
     // The black margins left and right, top and bottom, in window pixels.
     answer["bars"] = {int(std::lround(box.offsetX)), int(std::lround(box.offsetY))};
+    answer["portraitHint"] = findNamed(_stage, PortraitHint::NAME) != nullptr;
     return answer;
 }
 

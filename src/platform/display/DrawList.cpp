@@ -26,6 +26,7 @@ void DrawList::clear() {
     _generation = nextGeneration();
     _copiesFrom = 0;
     _copies.clear();
+    _bars.clear();
     _draws.clear();
     _vertices.clear();
     _indices.clear();
@@ -68,6 +69,29 @@ void DrawList::addCopies(const DrawList& from, int first, int count) {
         d.copyOf = first + i;
     }
     _copies.push_back({at, first, count});
+    for (Bars bars : from.barsIn(first, count)) {
+        bars.at += at - first;
+        _bars.push_back(bars);
+    }
+}
+
+void DrawList::addBars(const Bars& bars) {
+    _bars.push_back(bars);
+    _bars.back().at = size();
+}
+
+std::span<const DrawList::Bars> DrawList::barsIn(int first, int count) const {
+    const auto from = std::partition_point(_bars.begin(), _bars.end(), [&](const Bars& b) { return b.at < first; });
+    const auto to = std::partition_point(from, _bars.end(), [&](const Bars& b) { return b.at < first + count; });
+    return {_bars.data() + (from - _bars.begin()), std::size_t(to - from)};
+}
+
+void DrawList::Bars::sendTo(Renderer& renderer) const {
+    if (dims) {
+        renderer.dimBars(opacity);
+    } else {
+        renderer.setBackdrop(texture, region);
+    }
 }
 
 void DrawList::send(Renderer& renderer, const Draw& d) const {

@@ -33,6 +33,21 @@ public:
     // without looking at their vertices.
     void addCopies(const DrawList& from, int first, int count);
 
+    // What the bars show from here on (Renderer::setBackdrop, or with
+    // `dims` Renderer::dimBars by `opacity`), kept in the list so that a
+    // subtree copied from it sets the bars as drawing it did.
+    struct Bars {
+        int at;  // the draw it comes before
+        TextureHandle texture;
+        Rectangle region;
+        bool dims;
+        double opacity;
+        void sendTo(Renderer& renderer) const;
+    };
+    void addBars(const Bars& bars);
+    // Those set among the draws [first, first + count), in order.
+    std::span<const Bars> barsIn(int first, int count) const;
+
     // Sends every draw to `renderer` (inside its frame); with `area`, only
     // those whose bounds meet it.
     void replay(Renderer& renderer) const;
@@ -70,6 +85,7 @@ private:
         int at, from, count;  // draws [at, at + count) copy [from, from + count)
     };
     std::vector<Copies> _copies;
+    std::vector<Bars> _bars;  // in the order they came, so by `at`
     std::vector<Draw> _draws;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;

@@ -59,6 +59,9 @@ void Painter::renderChild(const DisplayObject& child) {
         drawn.alpha == _alpha) {
         // Nothing in it changed and it lies where it lay: last frame's draws.
         _list->addCopies(*_before, drawn.first, drawn.count);
+        // The bars as the subtree set them: another object may have set
+        // them since (a cover over the whole window that is gone now).
+        for (const DrawList::Bars& bars : _before->barsIn(drawn.first, drawn.count)) bars.sendTo(*_renderer);
     } else {
         const DisplayObject* savedOwner = _owner;
         int savedOrdinal = _ordinal;
@@ -118,8 +121,15 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& area, Color t
 void Painter::showInBars(const Texture& texture) {
     const Rectangle& pixels = texture.pixelRegion();
     const double u0 = texture.u(0), v0 = texture.v(0);
-    _renderer->setBackdrop(handleFor(*texture.base()),
-                           {u0, v0, texture.u(pixels.width) - u0, texture.v(pixels.height) - v0});
+    bars({0, handleFor(*texture.base()), {u0, v0, texture.u(pixels.width) - u0, texture.v(pixels.height) - v0},
+          false, 0});
+}
+
+void Painter::dimBars() { bars({0, 0, {}, true, _alpha}); }
+
+void Painter::bars(const DrawList::Bars& bars) {
+    _list->addBars(bars);
+    bars.sendTo(*_renderer);
 }
 
 void Painter::fillRectangle(const Rectangle& area, Color color) {

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/DrawList.h"
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Rectangle.h"
 #include "platform/render/Renderer.h"
@@ -20,7 +21,6 @@
 namespace platform {
 
 class BaseTexture;
-class DrawList;
 class DisplayObject;
 class Texture;
 
@@ -59,12 +59,16 @@ public:
     // Shows the texture in the renderer's bars around the stage
     // (Renderer::setBackdrop).
     void showInBars(const Texture& texture);
+    // Darkens the bars as much as a black cover drawn now darkens the stage
+    // (Renderer::dimBars).
+    void dimBars();
 
     // The renderer's handle of a base texture, uploading it on first use.
     TextureHandle handleFor(const BaseTexture& texture);
     int uploadedTextures() const { return static_cast<int>(_handles.size()); }
 
 private:
+    void bars(const DrawList::Bars& bars);
     struct Upload {
         std::weak_ptr<const BaseTexture> texture;
         TextureHandle handle = 0;

@@ -57,6 +57,8 @@ void Scale9Image::setColor(Color color) {
 }
 
 void Scale9Image::render(Painter& painter) const {
+    // Before its draws, so that their copies carry it (DrawList::Bars).
+    if (_dimsBars) painter.dimBars();
     const Texture& t = *_texture;
     double s = t.scale();
     double tw = t.pixelRegion().width / s, th = t.pixelRegion().height / s;

@@ -28,11 +28,15 @@ public:
 
     Color color() const { return _color; }
     void setColor(Color color);
+    // A black cover over a letterboxed stage: the window's bars are darkened
+    // as much as the stage beneath it.
+    void setDimsBars(bool on) { _dimsBars = on; }
 
     void render(Painter& painter) const override;
 
 private:
     std::shared_ptr<const Texture> _texture;
+    bool _dimsBars = false;
     Rectangle _grid;
     Color _color;
 };

@@ -21,6 +21,10 @@ Subscription AppLifecycle::onResize(std::function<void(int, int)> listener) {
     return add(Kind::Resize, std::move(listener));
 }
 
+Subscription AppLifecycle::onPortrait(std::function<void(bool)> listener) {
+    return add(Kind::Portrait, [l = std::move(listener)](int portrait, int) { l(portrait != 0); });
+}
+
 Subscription AppLifecycle::add(Kind kind, std::function<void(int, int)> call) {
     std::uint64_t id = _nextId++;
     _listeners->emplace(id, Listener{kind, std::make_shared<std::function<void(int, int)>>(std::move(call))});
@@ -36,6 +40,12 @@ void AppLifecycle::setActive(bool active) {
 }
 
 void AppLifecycle::resized(int width, int height) { notify(Kind::Resize, width, height); }
+
+void AppLifecycle::setPortrait(bool portrait) {
+    if (portrait == _portrait) return;
+    _portrait = portrait;
+    notify(Kind::Portrait, portrait ? 1 : 0, 0);
+}
 
 void AppLifecycle::notify(Kind kind, int width, int height) {
     // Listeners may add or remove listeners (the entry swaps its activate

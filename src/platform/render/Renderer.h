@@ -69,6 +69,10 @@ public:
         (void)texture;
         (void)region;
     }
+    // The bars darkened from now on as a black cover of `opacity` darkens
+    // the stage (a popup's cover over the screen); setBackdrop takes the
+    // darkening away again.
+    virtual void dimBars(double opacity) { (void)opacity; }
 
     // Draw calls issued to the backend in the last finished frame.
     virtual int drawCallsLastFrame() const = 0;

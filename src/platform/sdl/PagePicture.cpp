@@ -17,15 +17,17 @@ namespace {
 // A bitmap's own alpha form counts here, not the unpack settings. Where the
 // page has uploaded the picture already (web/pre.js, while the program came
 // in), its texture takes the place of the bound one under the same GL name,
-// with the bound one's filtering and wrapping. Once the GPU has it the page
-// lets the decoded bitmap go.
+// with the bound one's filtering and wrapping. The page puts a part of the
+// picture that comes later (an atlas's rows below the first screen's) into
+// whichever texture holds it, and lets the decoded bitmaps go once the GPU
+// has them.
 EM_JS(int, texImageFromPage, (int picture), {
-    var bitmap = Module.mahjongPictureBitmaps && Module.mahjongPictureBitmaps[picture];
-    if (!bitmap || !GLctx) return 0;
+    if (!GLctx || !Module.mahjongPictureHeld || !Module.mahjongPictureHeld(picture)) return 0;
     var early = Module.mahjongPictureTextures && Module.mahjongPictureTextures[picture];
     if (early) delete Module.mahjongPictureTextures[picture];
     var bound = GLctx.getParameter(GLctx.TEXTURE_BINDING_2D);
     var name = early && early.context === GLctx && bound ? GL.textures.indexOf(bound) : -1;
+    var texture = bound;
     if (name > 0) {
         var kept = [GLctx.TEXTURE_MIN_FILTER, GLctx.TEXTURE_MAG_FILTER, GLctx.TEXTURE_WRAP_S, GLctx.TEXTURE_WRAP_T]
             .map(function (p) { return [p, GLctx.getTexParameter(GLctx.TEXTURE_2D, p)]; });
@@ -34,23 +36,24 @@ EM_JS(int, texImageFromPage, (int picture), {
         early.texture.name = name;
         GL.textures[name] = early.texture;
         GLctx.deleteTexture(bound);
+        texture = early.texture;
     } else {
         if (early) early.context.deleteTexture(early.texture);
-        GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
+        Module.mahjongPictureUpload(GLctx, picture);
     }
-    if (Module.mahjongPictureUploaded) Module.mahjongPictureUploaded(picture);
+    Module.mahjongPictureUploaded(picture, GLctx, texture);
     return 1;
 });
 
 EM_JS(int, pixelsFromPage, (int picture, int width, int height, std::uint8_t* into), {
-    var bitmap = Module.mahjongPictureBitmaps && Module.mahjongPictureBitmaps[picture];
-    if (!bitmap || bitmap.width != width || bitmap.height != height) return 0;
+    var held = Module.mahjongPagePictures && Module.mahjongPagePictures[picture];
+    if (!held || held.width != width || held.height != height || !Module.mahjongPictureHeld(picture)) return 0;
     var canvas = typeof OffscreenCanvas != 'undefined' ? new OffscreenCanvas(width, height)
                                                         : document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
     var context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
+    held.parts.forEach(function (part) { context.drawImage(Module.mahjongPictureBitmaps[part.number], 0, part.y); });
     HEAPU8.set(context.getImageData(0, 0, width, height).data, into);
     return 1;
 });

@@ -32,6 +32,9 @@ int SdlEventRouter::stageWidthFor(int windowWidth, int windowHeight, int stageHe
 
 void SdlEventRouter::layout() {
     int w = _renderer.outputWidth(), h = _renderer.outputHeight();
+    // At once, not once a drag settles: the hint covers a portrait window
+    // from its first frame, as a page's does.
+    if (w > 0 && h > 0) AppLifecycle::getInstance().setPortrait(h > w);
     if (_mode == StageMode::Letterbox) {
         _renderer.setLetterbox(Letterbox::fit(_stageWidth, _stageHeight, w, h));
         // A drag sends a stream of sizes: the screens are laid out again

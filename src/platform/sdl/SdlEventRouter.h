@@ -2,7 +2,8 @@
 // What the device runtime and the headless runtime do with an SDL event, so
 // that both take exactly the same path: fingers and the mouse become stage
 // touches through the renderer's letterbox, window and application events
-// become activation changes, resizes and redraws, keys become key presses
+// become activation changes, resizes (the window's shape among them:
+// portrait or not) and redraws, keys become key presses
 // (F11 and Alt+Enter toggle a desktop window's full screen), and a lost
 // rendering context is recovered.
 //

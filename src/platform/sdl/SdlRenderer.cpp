@@ -120,7 +120,7 @@ void SdlRenderer::destroyTexture(TextureHandle handle) {
     if (it == _textures.end()) return;
     if (_inFrame && _batchTexture == handle) flush();
     _scaledCopies.forget(handle);
-    if (handle == _backdrop) _backdrop = 0;
+    if (handle == _bars.backdrop) _bars.backdrop = 0;
     if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
     _textures.erase(it);
 }
@@ -159,6 +159,7 @@ void SdlRenderer::retarget(SDL_Renderer* renderer) {
 void SdlRenderer::startFrame() {
     if (_inFrame) throw std::logic_error("beginFrame inside a frame");
     _inFrame = true;
+    _barsAtFrameStart = _bars;
     _drawCalls = 0;
     _batchTexture = 0;
 }
@@ -315,8 +316,9 @@ void SdlRenderer::endFrame() {
     _inFrame = false;
     _drawCallsLastFrame = _drawCalls;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    _frameKept = !_barsStale;
-    _barsStale = false;
+    // An area frame leaves the bars as they were: if they should look
+    // otherwise now, the next frame is drawn whole.
+    _frameKept = !_areaFrame || _bars == _barsAtFrameStart;
     if (_areaFrame) {
         SDL_SetRenderTarget(_renderer, nullptr);
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -333,20 +335,19 @@ void SdlRenderer::endFrame() {
 
 void SdlRenderer::setBackdrop(TextureHandle texture, const Rectangle& region) {
     if (texture != 0 && !_textures.count(texture)) throw std::invalid_argument("unknown texture");
-    if (texture == _backdrop && region == _backdropRegion) return;
-    _backdrop = texture;
-    _backdropRegion = region;
-    if (_inFrame && _areaFrame) _barsStale = true;
+    _bars = {texture, region, 0};
 }
+
+void SdlRenderer::dimBars(double opacity) { _bars.dim = std::clamp(opacity, 0.0, 1.0); }
 
 void SdlRenderer::drawBackdropInBars() {
     if (!hasBars()) return;
-    SDL_Texture* texture = _backdrop ? _textures.at(_backdrop).sdl : nullptr;
+    SDL_Texture* texture = _bars.backdrop ? _textures.at(_bars.backdrop).sdl : nullptr;
     if (!texture) return;  // black, as cleared
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const SDL_FRect from{float(_backdropRegion.x * tw), float(_backdropRegion.y * th),
-                         float(_backdropRegion.width * tw), float(_backdropRegion.height * th)};
+    const SDL_FRect from{float(_bars.region.x * tw), float(_bars.region.y * th), float(_bars.region.width * tw),
+                         float(_bars.region.height * th)};
     const int w = outputWidth(), h = outputHeight();
     if (from.w <= 0 || from.h <= 0) return;
     // Covering: the larger scale, the overhang cut evenly from both sides.
@@ -360,7 +361,9 @@ void SdlRenderer::drawBackdropInBars() {
                               {0, stage.y, stage.x, stage.h},
                               {stage.x + stage.w, stage.y, w - stage.x - stage.w, stage.h}};
     SDL_SetTextureBlendMode(texture, _textureBlend);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    // A black cover over the texture, as the colour times what it leaves.
+    const auto left = Uint8(std::lround(255 * (1 - _bars.dim)));
+    SDL_SetTextureColorMod(texture, left, left, left);
     SDL_SetTextureAlphaMod(texture, 255);
     const SDL_Rect whole{0, 0, w, h};
     for (const SDL_Rect& bar : bars) {

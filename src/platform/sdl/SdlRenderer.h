@@ -10,9 +10,10 @@
 //
 // The stage is drawn through a Letterbox: vertices are in stage units and
 // land scaled and centred in the output, with bars around: black, or the
-// backdrop picture scaled to cover the output, drawn into the bars at the
-// end of each whole frame (area frames stay inside the stage, so the bars
-// they leave are the last whole frame's). width() and height() are the
+// backdrop picture scaled to cover the output (darkened under a popup's
+// cover), drawn into the bars at the end of each whole frame (area frames
+// stay inside the stage, so the bars they leave are the last whole frame's;
+// one that leaves them otherwise than they should look now is not kept). width() and height() are the
 // stage's. On renderers that filter textures (the GPU
 // ones) images are uploaded with premultiplied alpha, so that scaled edges
 // get no dark fringes; the software renderer blends straight alpha, and
@@ -76,6 +77,7 @@ public:
     void endFrame() override;
     int drawCallsLastFrame() const override { return _drawCallsLastFrame; }
     void setBackdrop(TextureHandle texture, const Rectangle& region) override;
+    void dimBars(double opacity) override;
 
     void setLetterbox(const Letterbox& letterbox) {
         if (!(letterbox == _letterbox)) {
@@ -148,9 +150,13 @@ private:
     bool _redrawsAreas = false;
     bool _frameKept = false;
     bool _areaFrame = false;
-    TextureHandle _backdrop = 0;
-    Rectangle _backdropRegion;
-    bool _barsStale = false;  // the backdrop changed in an area frame
+    struct Bars {
+        TextureHandle backdrop = 0;
+        Rectangle region;
+        double dim = 0;
+        friend bool operator==(const Bars&, const Bars&) = default;
+    };
+    Bars _bars, _barsAtFrameStart;
     SDL_Rect _area{};  // output pixels of an area frame
     SDL_Texture* _scratch = nullptr;  // the offscreen output of area frames
     bool _batchWhole = false;         // the batch is of scaled pictures drawn whole

@@ -245,6 +245,8 @@ void SdlRuntime::renewRenderer() {
     _frames->requestRedraw();
 }
 
+void SdlRuntime::redraw() { _frames->requestRedraw(); }
+
 void SdlRuntime::setHidden(bool hidden) { _router->setHidden(hidden); }
 
 void SdlRuntime::startAudio() {

@@ -82,6 +82,9 @@ public:
     // the screen is drawn anew. Throws std::runtime_error when no renderer
     // can be made.
     void renewRenderer();
+    // A texture's pixels changed behind the renderer (a web page put
+    // sharper art in place of an atlas): the whole screen is drawn anew.
+    void redraw();
     // The window is hidden or shown, told ahead of SDL's own event.
     void setHidden(bool hidden);
     // Milliseconds until the next timer or frame is due, 0 when one is due

@@ -97,11 +97,11 @@ TEST(Resume, APortraitStageDuringPlayPausesTheLevel) {
     RunningGame game(1024, 768, {}, pausing());
     game.startLevel("raceModeButton");
     game.run("advance 2000");
-    platform::AppLifecycle::getInstance().resized(600, 1000);
+    game.run("resize 600 1000");
     EXPECT_EQ(game.popups(), (std::vector<std::string>{"gamePausedPopup"}));
     game.run("advance 5000");
     EXPECT_EQ(game.text("timer"), "04:58") << "the clock stands behind the hint";
-    platform::AppLifecycle::getInstance().resized(1000, 600);
+    game.run("resize 1000 600");
     EXPECT_EQ(game.popups(), (std::vector<std::string>{"gamePausedPopup"})) << "the player resumes";
 }
 

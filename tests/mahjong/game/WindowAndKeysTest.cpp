@@ -3,11 +3,14 @@
 // are a stand-in. All through the headless runtime and the script driver.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "RunningGame.h"
 #include "mahjong/controller/achievement/MahjongGameStatistics.h"
+#include "mahjong/view/components/PortraitHint.h"
 #include "platform/loop/AppLifecycle.h"
 
 namespace {
@@ -78,6 +81,56 @@ TEST(Foreground, FocusEventsLeaveTheGameRunning) {
     EXPECT_TRUE(platform::AppLifecycle::getInstance().active());
     EXPECT_EQ(game.popups(), Popups{});
     EXPECT_EQ(game.text("timer"), "00:02");
+}
+
+// The desktop window as the web page held upright: the hint over the
+// letterboxed stage, the level paused behind it and no key or tap reaching
+// the game, and the hint gone once the window is landscape again.
+TEST(Foreground, APortraitWindowIsCoveredByTheHintAndPausesTheLevel) {
+    mj::MahjongApplication::Options options = pausing();
+    options.portraitHint = true;
+    RunningGame game(1024, 768, {}, options);
+    EXPECT_FALSE(game.run("state")["portraitHint"]);
+    game.startLevel("raceModeButton");
+    game.run("advance 2000");
+
+    game.run("resize 600 900");
+    auto state = game.run("state");
+    EXPECT_TRUE(state["portraitHint"]) << "at once, before the drag settles";
+    EXPECT_EQ(state["popups"], Popups{"gamePausedPopup"});
+    EXPECT_EQ(game.run("touch 512 384")["hit"], mj::PortraitHint::NAME);
+    game.run("key Escape");  // would resume the level
+    game.run("advance 5000");
+    EXPECT_EQ(game.popups(), Popups{"gamePausedPopup"});
+    EXPECT_EQ(game.text("timer"), "04:58") << "the clock stands behind the hint";
+
+    game.run("resize 1000 600");
+    state = game.run("state");
+    EXPECT_FALSE(state["portraitHint"]);
+    EXPECT_EQ(state["popups"], Popups{"gamePausedPopup"}) << "the player resumes";
+    game.run("advance 1000");
+    EXPECT_EQ(game.text("timer"), "04:58");
+    game.run("tap gamePausedPopupPlayButtons");
+    game.run("advance 1000");
+    EXPECT_EQ(game.text("timer"), "04:57");
+
+    // A square window is not portrait; the mode screen is covered too.
+    game.run("resize 900 900");
+    EXPECT_FALSE(game.run("state")["portraitHint"]);
+    game.run("tap smallPauseButton");
+    game.run("tap gamePausedPopupBackToMenuButtons");
+    game.run("resize 700 900");
+    EXPECT_TRUE(game.run("state")["portraitHint"]);
+}
+
+TEST(Foreground, AGameStartedInAPortraitWindowShowsTheHintFromItsFirstFrame) {
+    RunningGame game(800, 1280, {}, {.pauseWhenLeavingForeground = true, .portraitHint = true});
+    const auto state = game.run("state");
+    EXPECT_EQ(state["screen"], "modeScreen");
+    EXPECT_TRUE(state["portraitHint"]);
+    std::ifstream page(MAHJONG_SOURCE_DIR "/web/index.html");
+    const std::string html((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find(mj::PortraitHint::TEXT), std::string::npos) << "the words of the page's own hint";
 }
 
 TEST(WindowSize, AWideWindowIsFilledAndTheLevelGoesOn) {

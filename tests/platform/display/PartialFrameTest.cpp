@@ -236,6 +236,50 @@ TEST(PartialFrameTest, AreasOverLargeScaledPicturesLookLikeWholeFramesAtAnyScale
     EXPECT_LE(renderer.keptScaledPixels(), 2 * 517 * 389);
 }
 
+// A cover shown in the bars too (the hint over a portrait window) takes
+// them while it is there; once it goes the background, whose draws are
+// copied from the frame before rather than drawn again, has them back.
+TEST(PartialFrameTest, CoversOverTheStageCoverTheBarsAlikeAndGiveThemBack) {
+    SurfaceRenderer output(300, 400);
+    SdlRenderer& renderer = *output.renderer;
+    renderer.setLetterbox(Letterbox::fit(320, 240, 300, 400));  // bars above and below
+    auto stage = std::make_shared<Stage>(320, 240);
+    auto back = std::make_shared<Picture>(patterned(320, 240));
+    back->setShownInBars(true);
+    stage->addChild(back);
+    auto cover = std::make_shared<Picture>(test::solidTexture(2, 2, Color::rgb(0x000000)));
+    cover->setWidth(320);
+    cover->setHeight(240);
+    cover->setShownInBars(true);
+    const auto bar = [&] { return renderer.readPixels().pixel(150, 2).b; };
+    stage->render(renderer);
+    EXPECT_EQ(bar(), 90);
+    for (int round = 0; round < 2; ++round) {
+        stage->addChild(cover);
+        stage->render(renderer);
+        EXPECT_EQ(bar(), 0) << "round " << round;
+        stage->removeChild(*cover);
+        stage->render(renderer);
+        EXPECT_EQ(bar(), 90) << "round " << round;
+    }
+
+    // A popup's cover darkens the bars as it darkens the stage, fading in
+    // and out, and leaves them as they were once it goes.
+    auto dim = std::make_shared<Scale9Image>(test::solidTexture(6, 6, Color::rgb(0x000000)), Rectangle{2, 2, 2, 2});
+    dim->setSize(320, 240);
+    dim->setDimsBars(true);
+    stage->addChild(dim);
+    for (double alpha : {0.2, 0.5}) {
+        dim->setAlpha(alpha);
+        stage->render(renderer);
+        EXPECT_NEAR(bar(), 90 * (1 - alpha), 1.5) << alpha;
+        EXPECT_NEAR(renderer.readPixels().pixel(150, 200).b, 90 * (1 - alpha), 1.5) << "the stage alike";
+    }
+    stage->removeChild(*dim);
+    stage->render(renderer);
+    EXPECT_EQ(bar(), 90);
+}
+
 // Until the first frame the start-up picture is drawn again on every expose,
 // from its kept scaled copy: each time exactly as SDL scales it.
 TEST(PartialFrameTest, TheStartUpPictureDrawnAgainLooksAsAWholeFrameDrawsIt) {

@@ -16,15 +16,22 @@ TEST(AppLifecycleTest, NotifiesChangesOnceAndStopsWhenSubscriptionsEnd) {
         auto a = life.onActivate([&] { log.push_back("activate"); });
         auto d = life.onDeactivate([&] { log.push_back("deactivate"); });
         auto r = life.onResize([&](int w, int h) { log.push_back(std::to_string(w) + "x" + std::to_string(h)); });
+        auto p = life.onPortrait([&](bool portrait) { log.push_back(portrait ? "portrait" : "landscape"); });
         life.setActive(false);
         life.setActive(false);  // focus lost, then minimised: one deactivation
         life.setActive(true);
         life.resized(800, 600);
+        life.setPortrait(true);
+        life.setPortrait(true);  // a drag through portrait sizes: one change
+        EXPECT_TRUE(life.portrait());
+        life.setPortrait(false);
         EXPECT_TRUE(life.active());
     }
     life.setActive(false);
     life.setActive(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate", "800x600"}));
+    life.setPortrait(true);
+    life.setPortrait(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate", "800x600", "portrait", "landscape"}));
 }
 
 TEST(AppLifecycleTest, ListenersMayRemoveThemselvesAndAddOthersWhileNotified) {

@@ -182,6 +182,7 @@ void BaseLayoutComponent::addBlackCover(double alpha) {
     cover->setPosition(GameConstants::DESIGNED_GAME_WIDTH / 2 - width / 2, 0);
     cover->setAlpha(alpha);
     cover->setTouchable(true);
+    cover->setDimsBars(true);
     addChildAt(cover, 0);
     _blackCover = std::move(cover);
 }

@@ -15,8 +15,8 @@ ForegroundPause::ForegroundPause(MahjongViews& views)
       _deactivate(platform::AppLifecycle::getInstance().onDeactivate([this] {
           if (_controls.levelInPlay()) _controls.press(PAUSE_BUTTON);
       })),
-      _resize(platform::AppLifecycle::getInstance().onResize([this](int width, int height) {
-          if (height > width && _controls.levelInPlay()) _controls.press(PAUSE_BUTTON);
+      _portrait(platform::AppLifecycle::getInstance().onPortrait([this](bool portrait) {
+          if (portrait && _controls.levelInPlay()) _controls.press(PAUSE_BUTTON);
       })) {}
 
 }  // namespace mj

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/loop/AppLifecycle.h"
+
 namespace mj {
 
 namespace {
@@ -18,7 +20,9 @@ KeyboardShortcuts::KeyboardShortcuts(MahjongViews& views)
       _keys(platform::KeyboardInput::getInstance().onKeyDown([this](const platform::KeyPress& key) { keyDown(key); })) {}
 
 bool KeyboardShortcuts::keyDown(const platform::KeyPress& key) const {
-    if (key.alt) return false;
+    // A portrait window is covered by the hint to turn it: no finger reaches
+    // a control, and no key may resume a paused level behind it.
+    if (key.alt || platform::AppLifecycle::getInstance().portrait()) return false;
     if (key.key == "Escape" && !key.ctrl) return escape();
     if ((key.key == "Z" && key.ctrl && key.shift) || (key.key == "Y" && key.ctrl)) return _controls.press("smallRedoButton");
     if (key.key == "Z" && key.ctrl) return _controls.press("smallUndoButton");
