@@ -21,8 +21,9 @@ namespace {
 constexpr std::array<char, 8> MAGIC = {'M', 'J', 'P', 'C', 'M', '1', '\r', '\n'};
 constexpr const char* PREFIX = "samples-";
 constexpr const char* SUFFIX = ".pcm";
-// Checked in reading chunks that fit the stack.
-constexpr size_t CHECK_CHUNK = 64 * 1024;
+// Checked in pieces on the stack (the worker's, whose pages stay resident
+// in the C library's cache of thread stacks).
+constexpr size_t CHECK_CHUNK = 16 * 1024;
 
 struct Header {
     std::array<char, 8> magic = MAGIC;

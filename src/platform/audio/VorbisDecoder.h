@@ -27,7 +27,9 @@ public:
     std::span<const std::int16_t> next(std::span<std::int16_t> out);
 
 private:
+    void releaseWorkingMemory();
     stb_vorbis* _vorbis = nullptr;
+    std::span<char> _working;
     int _frequency = 0;
     int _channels = 0;
 };
