@@ -68,7 +68,7 @@ struct SdlSound final : Sound {
     double musicLengthMs = 0;
     int frameBytes = 4;
     int frequency = 44100;
-    // Music: the file until it has been decoded whole, then the samples.
+    // Music: the file until its samples are found or decoded, then those.
     // Guarded by the owner's mutex.
     mutable std::vector<Uint8> encoded;
     mutable SamplesPtr decoded;

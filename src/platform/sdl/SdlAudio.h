@@ -7,17 +7,17 @@
 // They start streamed through the mixer's music player, which decodes on the
 // audio thread in real time: in an idle game that decoding was nearly all
 // the CPU. Once decodeInBackground() has been called (after the first screen
-// is drawn, so that start-up does not pay for it), such a sound is decoded
-// whole on a worker thread, half a second later (the first screen's next
-// frames and touches come first), and its playback moves to the decoded samples at
-// the very sample the stream had reached, with its repeats, volume and
-// handle; later plays start from the samples at once. With a cache folder
-// the samples are written there once (PcmCacheFile) and read as they play,
-// so that they cost the page cache, not the process's memory, and a later
-// start finds them and decodes nothing; where the folder cannot be written
-// they are kept in memory. A channel handle knows
-// which playback it belongs to and cannot stop a later one that reuses its
-// channel.
+// is drawn, so that start-up does not pay for it), a worker thread, half a
+// second later (the first screen's next frames and touches come first),
+// finds such a sound's decoded samples in the cache folder or decodes them
+// into it, a piece at a time (PcmCacheFile, VorbisDecoder), and its playback
+// moves to them at the very sample the stream had reached, with its repeats,
+// volume and handle; later plays start from the samples at once. The audio
+// thread reads the file as it plays, so the samples cost the page cache,
+// not the process's memory, and a later start decodes nothing. Without a
+// cache folder, or where it cannot be written, they are decoded whole into
+// memory. A channel handle knows which playback it belongs to and cannot
+// stop a later one that reuses its channel.
 //
 // The device is open only while something plays or is about to: once nothing
 // has played for `closeWhenSilentFor` it is closed on the worker thread
@@ -63,7 +63,8 @@ public:
     void stopAll() override;
 
     // From now on a long OGG sound that plays, the one playing included, is
-    // decoded whole on a worker thread and then played from memory.
+    // decoded on a worker thread (or found in the cache folder) and then
+    // played from its samples.
     void decodeInBackground();
 
     // What was opened: SDL's driver name ("dummy" when it fell back), and the
