@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -18,7 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/audio/PcmCacheFile.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/audio/VorbisDecoder.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -49,6 +52,15 @@ constexpr auto RECHECK_SOUNDING = std::chrono::milliseconds(250);
 
 using ChunkPtr = std::shared_ptr<Mix_Chunk>;
 
+// The music's decoded samples: in the cache folder's file, read as they
+// play, or in memory where that folder cannot be written.
+struct MusicSamples {
+    ChunkPtr memory;
+    std::unique_ptr<PcmCacheFile> file;
+    Uint32 size() const { return file ? file->size() : memory->alen; }
+};
+using SamplesPtr = std::shared_ptr<const MusicSamples>;
+
 struct SdlSound final : Sound {
     const SdlAudio::State* owner = nullptr;
     std::vector<Uint8> pcm;  // an effect's samples in the output format
@@ -56,10 +68,10 @@ struct SdlSound final : Sound {
     double musicLengthMs = 0;
     int frameBytes = 4;
     int frequency = 44100;
-    // Music: the file until it has been decoded whole, then the samples.
+    // Music: the file until its samples are found or decoded, then those.
     // Guarded by the owner's mutex.
     mutable std::vector<Uint8> encoded;
-    mutable ChunkPtr decoded;
+    mutable SamplesPtr decoded;
     mutable bool decodeAsked = false;
     double lengthMs() const override {
         return music ? musicLengthMs : pcm.size() / double(frameBytes) * 1000.0 / frequency;
@@ -104,7 +116,7 @@ struct SdlAudio::State {
     // in place of the mixer's music player.
     struct FromMemory {
         mutable std::mutex mutex;  // between the audio thread and the rest; held for no mixer call
-        ChunkPtr samples;
+        SamplesPtr samples;
         Uint32 offset = 0;  // bytes into the samples of the next frame to mix
         int playsLeft = 0;  // the current play included
         int volume = 0;
@@ -149,6 +161,8 @@ struct SdlAudio::State {
 
     bool decodeInBackground = false;
     Clock::time_point decodeFrom;
+    std::filesystem::path cacheFolder;  // none: the samples stay in memory
+    bool cacheRefusedLogged = false;    // the worker's
     std::shared_ptr<const SdlSound> toDecode;
     std::thread worker;
     bool working = false;
@@ -176,7 +190,7 @@ struct SdlAudio::State {
             Mix_FreeMusic(stream);
             stream = nullptr;
         }
-        ChunkPtr samples;  // freed outside the lock the audio thread takes: freeing locks the device
+        SamplesPtr samples;  // freed outside the lock the audio thread takes: freeing locks the device
         if (musicSource == MusicSource::Memory) {
             std::lock_guard lock(fromMemory.mutex);
             fromMemory.playing = false;
@@ -256,8 +270,9 @@ struct SdlAudio::State {
             }
             if (toDecode) {
                 auto sound = toDecode;
+                const PcmCacheFile::Format output{frequency, format, channels};
                 lock.unlock();
-                ChunkPtr samples = decodeWhole(*sound);
+                SamplesPtr samples = samplesOf(*sound, output);
                 lock.lock();
                 toDecode.reset();
                 if (samples) handOver(sound, std::move(samples));
@@ -297,13 +312,72 @@ struct SdlAudio::State {
         return ChunkPtr(chunk, Mix_FreeChunk);
     }
 
+    // The worker, off every lock: the samples from the cache folder, else
+    // decoded into it, else decoded into memory.
+    SamplesPtr samplesOf(const SdlSound& sound, PcmCacheFile::Format output) {
+        if (!cacheFolder.empty()) {
+            if (auto file = PcmCacheFile::find(cacheFolder, sound.encoded, output)) {
+                return std::make_shared<MusicSamples>(MusicSamples{nullptr, std::move(file)});
+            }
+#if !defined(__EMSCRIPTEN__)
+            try {
+                return std::make_shared<MusicSamples>(MusicSamples{nullptr, decodeIntoFile(sound, output)});
+            } catch (const std::runtime_error& e) {
+                if (!std::exchange(cacheRefusedLogged, true)) log(std::string("audio: ") + e.what() + "; the music plays from memory");
+            }
+#endif
+        }
+        ChunkPtr chunk = decodeWhole(sound);
+        return chunk ? std::make_shared<MusicSamples>(MusicSamples{std::move(chunk), nullptr}) : nullptr;
+    }
+
+#if !defined(__EMSCRIPTEN__)
+    // The worker: the music decoded a piece at a time into the cache folder
+    // (the mixer would decode it whole into memory first).
+    std::unique_ptr<PcmCacheFile> decodeIntoFile(const SdlSound& sound, PcmCacheFile::Format output) const {
+        VorbisDecoder decoder(sound.encoded);
+        PcmCacheFile::Writer writer(cacheFolder, sound.encoded, output);
+        std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> convert(nullptr, SDL_FreeAudioStream);
+        if (decoder.frequency() != output.frequency || decoder.channels() != output.channels ||
+            output.sampleFormat != AUDIO_S16SYS) {
+            convert.reset(SDL_NewAudioStream(AUDIO_S16SYS, Uint8(decoder.channels()), decoder.frequency(),
+                                             output.sampleFormat, Uint8(output.channels), output.frequency));
+            if (!convert) throw std::runtime_error(std::string("cannot convert the music: ") + SDL_GetError());
+        }
+        std::array<std::int16_t, 8192> piece;
+        std::array<std::uint8_t, 16384> converted;
+        const auto drain = [&] {
+            int got = 0;
+            while ((got = SDL_AudioStreamGet(convert.get(), converted.data(), int(converted.size()))) > 0) {
+                writer.append({converted.data(), size_t(got)});
+            }
+        };
+        for (auto samples = decoder.next(piece); !samples.empty(); samples = decoder.next(piece)) {
+            const std::span bytes(reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size_bytes());
+            if (!convert) {
+                writer.append(bytes);
+                continue;
+            }
+            if (SDL_AudioStreamPut(convert.get(), bytes.data(), int(bytes.size())) != 0) {
+                throw std::runtime_error(std::string("cannot convert the music: ") + SDL_GetError());
+            }
+            drain();
+        }
+        if (convert) {
+            SDL_AudioStreamFlush(convert.get());
+            drain();
+        }
+        return writer.finish();
+    }
+#endif
+
     // With the mutex held: the samples replace the file, and a stream of
     // that sound still playing moves over to them.
-    void handOver(const std::shared_ptr<const SdlSound>& sound, ChunkPtr samples) {
+    void handOver(const std::shared_ptr<const SdlSound>& sound, SamplesPtr samples) {
         // A stream that has ended goes with the file it reads.
         if (musicSource == MusicSource::Stream && musicSound == sound && !Mix_PlayingMusic()) releaseMusic();
         if (musicSource == MusicSource::Stream && musicSound == sound) {
-            ChunkPtr earlier;
+            SamplesPtr earlier;
             {
                 std::lock_guard memory(fromMemory.mutex);
                 earlier = std::exchange(fromMemory.samples, samples);
@@ -327,7 +401,7 @@ struct SdlAudio::State {
 
     // Starts `sound` from its decoded samples; the mutex held.
     void playFromMemory(const std::shared_ptr<const SdlSound>& sound, Uint64 startFrame, int plays, int volume) {
-        ChunkPtr earlier;
+        SamplesPtr earlier;
         {
             std::lock_guard memory(fromMemory.mutex);
             earlier = std::exchange(fromMemory.samples, sound->decoded);
@@ -348,13 +422,25 @@ struct SdlAudio::State {
         if (Mix_PlayingMusic()) st.framesStreamed += Uint64(len / st.frameBytes);
     }
 
-    // The audio thread's music player for decoded samples.
+    // Music is mixed first, into silence: at full volume that is a copy.
+    void mixMusic(Uint8* out, const Uint8* samples, Uint32 n, int volume) const {
+        if (volume == MIX_MAX_VOLUME) {
+            std::memcpy(out, samples, n);
+        } else {
+            SDL_MixAudioFormat(out, samples, format, n, volume);
+        }
+    }
+
+    // The audio thread's music player for decoded samples. The lock it
+    // takes is held elsewhere only to change what plays, never around file
+    // I/O: the cache file is opened and checked on the worker, and only this
+    // thread reads it (from the page cache, as a rule).
     static void SDLCALL mixFromMemory(void* state, Uint8* out, int len) {
         auto& st = *static_cast<State*>(state);
         auto& m = st.fromMemory;
         std::lock_guard lock(m.mutex);
         if (!m.playing || !m.samples) return;
-        const Uint32 length = m.samples->alen;
+        const Uint32 length = m.samples->size();
         if (m.fromStream) {
             // Repeats of music start from its beginning, the first play from
             // where it was asked to.
@@ -367,11 +453,18 @@ struct SdlAudio::State {
         }
         while (len > 0 && m.playing) {
             const Uint32 n = std::min(length - m.offset, static_cast<Uint32>(len));
-            // Music is mixed first, into silence: at full volume that is a copy.
-            if (m.volume == MIX_MAX_VOLUME) {
-                std::memcpy(out, m.samples->abuf + m.offset, n);
+            if (!m.samples->file) {
+                st.mixMusic(out, m.samples->memory->abuf + m.offset, n, m.volume);
+            } else if (m.volume == MIX_MAX_VOLUME) {
+                m.samples->file->read(m.offset, out, n);
             } else {
-                SDL_MixAudioFormat(out, m.samples->abuf + m.offset, st.format, n, m.volume);
+                Uint8 read[4096];
+                for (Uint32 done = 0; done < n;) {
+                    const Uint32 piece = std::min<Uint32>(sizeof read, n - done);
+                    m.samples->file->read(m.offset + done, read, piece);
+                    st.mixMusic(out + done, read, piece, m.volume);
+                    done += piece;
+                }
             }
             out += n;
             len -= static_cast<int>(n);
@@ -452,7 +545,7 @@ std::unique_ptr<SoundChannel> playMusic(const std::shared_ptr<SdlAudio::State>& 
     const int plays = std::max(repeatCount, 0) + 1;
     const auto startFrame = static_cast<Uint64>(std::floor(start * st.frequency / 1000));
     if (s->decoded) {
-        if (startFrame * st.frameBytes >= s->decoded->alen) return silentChannel(state);
+        if (startFrame * st.frameBytes >= s->decoded->size()) return silentChannel(state);
         st.musicSound = s;
         st.musicPlayback = ++st.lastPlayback;
         st.playFromMemory(s, startFrame, plays, mixVolume(volume));
@@ -501,10 +594,12 @@ std::string openMixer(SdlAudio::State& st) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(Output output, std::chrono::milliseconds closeWhenSilentFor) : _state(std::make_shared<State>()) {
+SdlAudio::SdlAudio(Output output, std::chrono::milliseconds closeWhenSilentFor, std::filesystem::path cacheFolder)
+    : _state(std::make_shared<State>()) {
     if (instanceExists()) throw std::logic_error("only one SdlAudio can be open at a time");
     State& st = *_state;
     st.closeWhenSilentFor = closeWhenSilentFor;
+    st.cacheFolder = std::move(cacheFolder);
     std::string error;
     if (output == Output::Device) {
         error = openMixer(st);
@@ -545,9 +640,9 @@ SdlAudio::~SdlAudio() {
     instanceExists() = false;
 }
 
-std::shared_ptr<AudioBackend> SdlAudio::open(Output output) {
+std::shared_ptr<AudioBackend> SdlAudio::open(Output output, std::filesystem::path cacheFolder) {
     try {
-        return std::make_shared<SdlAudio>(output);
+        return std::make_shared<SdlAudio>(output, CLOSE_WHEN_SILENT_FOR, std::move(cacheFolder));
     } catch (const std::runtime_error& e) {
         log(std::string(e.what()) + "; the game runs without sound");
         return std::make_shared<SilentAudio>();
@@ -669,6 +764,7 @@ SdlAudio::Music SdlAudio::music() const {
         m.volume = st.musicVolume / double(MIX_MAX_VOLUME);
         return m;
     }
+    m.fromFile = st.fromMemory.samples && st.fromMemory.samples->file;
     m.playsLeft = st.fromMemory.playsLeft;
     m.positionMs = st.fromMemory.offset / double(st.frameBytes) * 1000.0 / st.frequency;
     m.volume = st.fromMemory.volume / double(MIX_MAX_VOLUME);

@@ -7,13 +7,17 @@
 // They start streamed through the mixer's music player, which decodes on the
 // audio thread in real time: in an idle game that decoding was nearly all
 // the CPU. Once decodeInBackground() has been called (after the first screen
-// is drawn, so that start-up does not pay for it), such a sound is decoded
-// whole on a worker thread, half a second later (the first screen's next
-// frames and touches come first), and its playback moves to the decoded samples at
-// the very sample the stream had reached, with its repeats, volume and
-// handle; later plays start from the samples at once. A channel handle knows
-// which playback it belongs to and cannot stop a later one that reuses its
-// channel.
+// is drawn, so that start-up does not pay for it), a worker thread, half a
+// second later (the first screen's next frames and touches come first),
+// finds such a sound's decoded samples in the cache folder or decodes them
+// into it, a piece at a time (PcmCacheFile, VorbisDecoder), and its playback
+// moves to them at the very sample the stream had reached, with its repeats,
+// volume and handle; later plays start from the samples at once. The audio
+// thread reads the file as it plays, so the samples cost the page cache,
+// not the process's memory, and a later start decodes nothing. Without a
+// cache folder, or where it cannot be written, they are decoded whole into
+// memory. A channel handle knows which playback it belongs to and cannot
+// stop a later one that reuses its channel.
 //
 // The device is open only while something plays or is about to: once nothing
 // has played for `closeWhenSilentFor` it is closed on the worker thread
@@ -27,6 +31,7 @@
 // heard. Only one SdlAudio may exist at a time (the mixer is process-wide).
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -40,15 +45,17 @@ public:
     static constexpr std::chrono::milliseconds CLOSE_WHEN_SILENT_FOR{2000};
 
     // Throws std::runtime_error when not even the dummy driver opens.
+    // Without a cache folder the decoded music is kept in memory.
     explicit SdlAudio(Output output = Output::Device,
-                      std::chrono::milliseconds closeWhenSilentFor = CLOSE_WHEN_SILENT_FOR);
+                      std::chrono::milliseconds closeWhenSilentFor = CLOSE_WHEN_SILENT_FOR,
+                      std::filesystem::path cacheFolder = {});
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     // The device's audio, or SilentAudio when no audio at all can be opened:
     // the game never fails to start for lack of sound.
-    static std::shared_ptr<AudioBackend> open(Output output = Output::Device);
+    static std::shared_ptr<AudioBackend> open(Output output = Output::Device, std::filesystem::path cacheFolder = {});
 
     std::shared_ptr<const Sound> decode(std::span<const std::uint8_t> encoded) override;
     std::unique_ptr<SoundChannel> play(const std::shared_ptr<const Sound>& sound, double startMs,
@@ -56,7 +63,8 @@ public:
     void stopAll() override;
 
     // From now on a long OGG sound that plays, the one playing included, is
-    // decoded whole on a worker thread and then played from memory.
+    // decoded on a worker thread (or found in the cache folder) and then
+    // played from its samples.
     void decodeInBackground();
 
     // What was opened: SDL's driver name ("dummy" when it fell back), and the
@@ -73,6 +81,7 @@ public:
     struct Music {
         bool playing = false;
         bool fromMemory = false;  // the decoded samples, not the stream
+        bool fromFile = false;    // those samples read from the cache folder
         int playsLeft = 0;        // the current play included (memory only)
         double positionMs = 0;    // in the current play (memory only)
         double volume = 0;

@@ -14,6 +14,7 @@
 
 #include "platform/audio/PageAudio.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/files/DataDirectory.h"
 #include "platform/log/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/time/TimeSources.h"
@@ -260,7 +261,7 @@ void SdlRuntime::startAudio() {
         _audio = std::make_shared<SilentAudio>();
     }
 #else
-    _audio = SdlAudio::open();
+    _audio = SdlAudio::open(SdlAudio::Output::Device, DataDirectory::path() / "cache");
 #endif
     _audioInstalled = std::make_unique<ScopedAudioBackend>(_audio);
 }

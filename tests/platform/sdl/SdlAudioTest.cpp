@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 #include <iterator>
 #include <thread>
 #include <vector>
 
 #include "platform/audio/AudioSources.h"
 #include "platform/audio/SilentAudio.h"
+#include "support/CapturedLog.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -44,7 +47,9 @@ bool within(std::chrono::milliseconds limit, Pred pred) {
 }
 
 struct SdlAudioTest : ::testing::Test {
-    platform::SdlAudio audio;  // SDL_AUDIODRIVER=dummy in the test environment
+    test::TempDir cache;
+    // SDL_AUDIODRIVER=dummy in the test environment.
+    platform::SdlAudio audio{platform::SdlAudio::Output::Device, platform::SdlAudio::CLOSE_WHEN_SILENT_FOR, cache.path()};
 };
 
 TEST_F(SdlAudioTest, DecodesWavAndOggFromMemory) {
@@ -210,7 +215,8 @@ TEST_F(SdlAudioTest, MusicKeepsItsPlaysLeftAcrossTheMove) {
 TEST(SdlAudioDeviceTest, ClosesWhileSilentAndOpensAgainToPlay) {
     // The environment's dummy driver with the device's long buffers: closing
     // waits up to two of them (0.37 s).
-    platform::SdlAudio audio(platform::SdlAudio::Output::Device, std::chrono::milliseconds(50));
+    test::TempDir cache;
+    platform::SdlAudio audio(platform::SdlAudio::Output::Device, std::chrono::milliseconds(50), cache.path());
     auto music = audio.decode(gameMusic());
     auto effect = audio.decode(toneWav(100));
     EXPECT_TRUE(within(std::chrono::milliseconds(5000), [&] { return !audio.deviceOpen(); }))
@@ -241,6 +247,81 @@ TEST(SdlAudioDeviceTest, ClosesWhileSilentAndOpensAgainToPlay) {
     EXPECT_TRUE(resumed->playing());
     EXPECT_TRUE(audio.music().fromMemory) << "decoded once, played from memory at once";
     EXPECT_EQ(audio.frequency(), 22050) << "reopened in the first format";
+}
+
+// The folder's one file (the mixer's format is the library's to say).
+std::filesystem::path onlyFile(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+    return files.size() == 1 ? files[0] : std::filesystem::path();
+}
+
+ino_t inodeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Plays the game's music from its decoded samples; false when they do not come.
+bool playsDecoded(platform::SdlAudio& audio, const std::shared_ptr<const platform::Sound>& music) {
+    auto channel = audio.play(music, 0, 99, 1);
+    audio.decodeInBackground();
+    if (!within(std::chrono::milliseconds(10000), [&] { return audio.music().fromMemory; })) return false;
+    const double reached = audio.music().positionMs;
+    return channel->playing() && within(std::chrono::milliseconds(3000), [&] { return audio.music().positionMs > reached; });
+}
+
+// The decoded music lives in the cache folder, not in the process; the next
+// start finds it there and decodes nothing; a damaged file is written again.
+TEST(SdlAudioCacheTest, TheMusicIsDecodedIntoTheCacheOnceAndReadFromItAfter) {
+    test::TempDir cache;
+    const auto ogg = gameMusic();
+    std::filesystem::path file;
+    ino_t written = 0;
+    std::uintmax_t size = 0;
+    {
+        platform::SdlAudio audio(platform::SdlAudio::Output::Device, platform::SdlAudio::CLOSE_WHEN_SILENT_FOR,
+                                 cache.path());
+        ASSERT_TRUE(playsDecoded(audio, audio.decode(ogg)));
+        EXPECT_TRUE(audio.music().fromFile);
+        file = onlyFile(cache.path());
+        written = inodeOf(file);
+        ASSERT_NE(written, 0u);
+        size = std::filesystem::file_size(file);
+        EXPECT_NEAR(double(size), audio.decode(ogg)->lengthMs() * 22050 / 1000 * 2, 64 * 1024) << "16-bit mono";
+    }
+    {
+        platform::SdlAudio audio(platform::SdlAudio::Output::Device, platform::SdlAudio::CLOSE_WHEN_SILENT_FOR,
+                                 cache.path());
+        ASSERT_TRUE(playsDecoded(audio, audio.decode(ogg)));
+        EXPECT_TRUE(audio.music().fromFile);
+        EXPECT_EQ(inodeOf(file), written) << "found, not decoded and written again";
+    }
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    {
+        platform::SdlAudio audio(platform::SdlAudio::Output::Device, platform::SdlAudio::CLOSE_WHEN_SILENT_FOR,
+                                 cache.path());
+        ASSERT_TRUE(playsDecoded(audio, audio.decode(ogg)));
+        EXPECT_TRUE(audio.music().fromFile);
+        EXPECT_NE(inodeOf(file), written) << "the half file was decoded again";
+        EXPECT_EQ(onlyFile(cache.path()), file);
+        EXPECT_EQ(std::filesystem::file_size(file), size);
+    }
+}
+
+// A folder that cannot be written leaves the samples in memory: the music
+// still moves off the stream, and says why once.
+TEST(SdlAudioCacheTest, AnUnwritableFolderKeepsTheSamplesInMemory) {
+    test::TempDir dir;
+    dir.write("file", "not a folder");
+    test::CapturedLog log;
+    platform::SdlAudio audio(platform::SdlAudio::Output::Device, platform::SdlAudio::CLOSE_WHEN_SILENT_FOR,
+                             dir.path() / "file" / "cache");
+    auto music = audio.decode(gameMusic());
+    ASSERT_TRUE(playsDecoded(audio, music));
+    EXPECT_FALSE(audio.music().fromFile);
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find("the music plays from memory") != std::string::npos; }),
+              1);
 }
 
 TEST(SdlAudioOpenTest, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
