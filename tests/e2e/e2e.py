@@ -161,8 +161,9 @@ class Game:
 
     def play_to_the_end(self):
         """Plays until the level is completed, a second of the clock after
-        each pair, taking every re-deal offered. Returns the time the level
-        must have taken: the ticks plus the re-deals' penalties."""
+        each pair, taking every re-deal offered and restarting a failed
+        board. Returns the time the level must have taken: the ticks plus
+        the re-deals' penalties since the last start."""
         seconds = 0
         for _ in range(1000):
             popups = self.popups()
@@ -172,6 +173,13 @@ class Game:
                 self.tap("noMoreMovesYesButton")
                 self.advance(500)  # the tiles swap on the screen; no tick yet
                 seconds += 20
+                continue
+            if popups == ["levelFailedPopup"]:
+                # Taking always the first pair can end a tall board with its
+                # last tiles one over the other; as a player would, start
+                # the level again, with a new deal and the clock from 0.
+                self.tap("levelFailedPopupRestartButtons")
+                seconds = 0
                 continue
             check(not popups, f"unexpected popups {popups}")
             check(self.play_pair(), "no pair and no popup")

@@ -35,6 +35,41 @@ class Layout:
         r0, c0 = min(rows), min(cols)
         return Layout([{(r - r0, c - c0) for r, c in layer} for layer in self.layers])
 
+    def trimmed(self, k, symmetric):
+        """The layout with k tiles taken off its top, the row ends farthest
+        from the middle first, a tile and its mirror image together where the
+        layout is symmetric; None when a symmetric cut of k tiles does not
+        exist. Taking top tiles never leaves a tile over empty space."""
+        _, cols = self.box()
+        layers = [set(layer) for layer in self.layers]
+        while k > 0:
+            while layers and not layers[-1]:
+                layers.pop()
+            if len(layers) < 2:
+                return None
+            top = layers[-1]
+            order = sorted(top, key=lambda rc: (-abs(rc[1] + 1 - cols / 2), rc))
+            if not symmetric:
+                top.discard(order[0])
+                k -= 1
+                continue
+            pairs = [t for t in order if (t[0], cols - 2 - t[1]) != t]
+            centred = [t for t in order if (t[0], cols - 2 - t[1]) == t]
+            if k % 2 and centred:
+                top.discard(centred[0])
+                k -= 1
+            elif k >= 2 and pairs:
+                top.discard(pairs[0])
+                top.discard((pairs[0][0], cols - 2 - pairs[0][1]))
+                k -= 2
+            elif len(top) == len(centred) and len(top) <= k:
+                # Only centred tiles are left on top: the layer goes.
+                k -= len(top)
+                top.clear()
+            else:
+                return None
+        return Layout(layers)
+
     def box(self):
         """(rows, columns) of the grid: layer 0's extent, shared by every layer."""
         rows = max(r for r, _ in self.layers[0]) + 2

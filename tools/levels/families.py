@@ -48,6 +48,37 @@ def mesa(n=MAX_LAYERS):
     return [(1, 1, 1, None)] + [(0, 0, 1, None) for _ in range(2, n)]
 
 
+def offset_ridge(n=MAX_LAYERS):
+    """A whole tile in from both ends, each layer half a tile lower or higher
+    than the one beneath: rows climb like a terrace and look laid in bricks."""
+    return [(2, 1, k % 2, None) for k in range(1, n)]
+
+
+def brick_steps(n=MAX_LAYERS):
+    """Half a tile in and half a row lower, then a whole tile in straight
+    up, in turn: each tile laid straight rests on one laid across two."""
+    return [(1 if k % 2 else 2, 1 if k % 2 else 2, 1 - (k - 1) // 2 % 2, None) for k in range(1, n)]
+
+
+def narrow_steps(n=MAX_LAYERS):
+    """Half a tile in from the row ends and a whole row in from the top and
+    bottom rows: long, low-sided tiers."""
+    return [(1, 2, 0, None) for _ in range(1, n)]
+
+
+# Plans that give every family height while keeping open ends on every level
+# of every row. Tiles laid straight over a single tile end casual games on a
+# failed board (the last two one over the other), so these lay at least every
+# other layer across the tiles beneath. Over a bottom layer in runs of about
+# five tiles, brick steps clear under perfect play nearly as often as flat
+# boards do.
+HEIGHT_PLANS = {
+    "brick-steps": brick_steps(),
+    "tiers": narrow_steps(),
+    "ridge-offset": offset_ridge(),
+}
+
+
 def clipped(regions, ex=0, ey=0, parity=lambda k: 0):
     return [(ex, ey, parity(k), region) for k, region in enumerate(regions, start=1)]
 
@@ -100,9 +131,17 @@ SIZES = frange(110, 380, 9)
 
 class Family:
     name = ""
+    # Families of one group (all letters, all rings, ...) count together
+    # where the catalogue bounds how often a kind of shape comes back.
+    group = None
     symmetric = True
     sizes = SIZES
     aspects = (1.0, 1.3, 1.6)
+    # Whether the height plans apply besides the family's own.
+    tall = True
+
+    def kind(self):
+        return self.group or self.name
 
     def shape(self, sx, sy, **kw):
         raise NotImplementedError
@@ -131,7 +170,10 @@ class Family:
                             continue
                         if phase:
                             shape = shifted(shape, phase)
-                        for plan_name, plan in self.plans(sx, sy, **opts).items():
+                        plans = dict(self.plans(sx, sy, **opts))
+                        if self.tall:
+                            plans.update(HEIGHT_PLANS)
+                        for plan_name, plan in plans.items():
                             label = ",".join([f"sx={sx:g}", f"sy={sy:g}", f"dy={phase:g}", plan_name] +
                                              [f"{k}={v}" for k, v in opts.items()])
                             yield label, shape, plan
@@ -519,82 +561,6 @@ class Butterfly(Family):
         return {"brick": brick(), "terrace": terrace(ex=1)}
 
 
-class Cat(Family):
-    name = "cat"
-    aspects = (1.0, 1.2, 1.4)
-
-    def shape(self, sx, sy):
-        def inside(u, v):
-            au = abs(u)
-            head = in_ellipse(u, v, 0, 0.2, 0.85, 0.8)
-            ear = in_polygon(au, v, [(0.2, -0.3), (0.62, -1.0), (0.85, -0.2)])
-            eye = in_ellipse(au, v, 0.36, 0.1, 0.14, 0.13)
-            return (head or ear) and not eye
-        return normalised(inside, sx, sy)
-
-    def plans(self, sx, sy):
-        return {"brick": brick(), "stack": stack(3)}
-
-
-class Owl(Family):
-    name = "owl"
-    aspects = (0.9, 1.1, 1.3)
-
-    def shape(self, sx, sy):
-        def inside(u, v):
-            au = abs(u)
-            body = in_ellipse(u, v, 0, 0.15, 0.78, 0.85)
-            tuft = in_polygon(au, v, [(0.3, -0.5), (0.78, -1.0), (0.72, -0.3)])
-            eye = in_ellipse(au, v, 0.32, -0.2, 0.15, 0.13)
-            foot = in_ellipse(au, v, 0.28, 0.98, 0.16, 0.08)
-            return ((body or tuft) and not eye) or foot
-        return normalised(inside, sx, sy)
-
-    def plans(self, sx, sy):
-        return {"brick": brick(), "terrace": terrace(ex=1)}
-
-
-class Crab(Family):
-    name = "crab"
-    aspects = (1.5, 1.8, 2.1)
-    sizes = frange(180, 380, 9)
-
-    def shape(self, sx, sy):
-        # Limbs are about a tile thick whatever the size.
-        limb = 0.55 * TY / sy
-
-        def inside(u, v):
-            au = abs(u)
-            body = in_ellipse(u, v, 0, 0.2, 0.52, 0.45)
-            claw = in_ellipse(au, v, 0.74, -0.55, 0.24, 0.34) and not in_polygon(
-                au, v, [(0.74, -0.5), (0.6, -1.0), (0.9, -1.0)])
-            arm = segment_distance(au, v * sy / sx, 0.35, 0.0, 0.7, -0.3 * sy / sx) <= limb * sy / sx
-            legs = any(segment_distance(au, v, 0.45, 0.15 + 0.22 * k, 0.95, 0.4 + 0.3 * k) <= limb for k in range(3))
-            return body or claw or arm or legs
-        return normalised(inside, sx, sy)
-
-    def plans(self, sx, sy):
-        return {"brick": brick(), "stack": stack(2)}
-
-
-class Turtle(Family):
-    name = "turtle"
-    aspects = (1.2, 1.5, 1.8)
-
-    def shape(self, sx, sy):
-        def inside(u, v):
-            au = abs(u)
-            shell = in_ellipse(u, v, 0, 0.05, 0.68, 0.72)
-            head = in_ellipse(u, v, 0, -0.82, 0.2, 0.2)
-            leg = in_ellipse(au, v, 0.7, -0.45, 0.2, 0.16) or in_ellipse(au, v, 0.68, 0.62, 0.2, 0.16)
-            tail = in_polygon(u, v, [(-0.08, 0.7), (0.08, 0.7), (0, 1.0)])
-            return shell or head or leg or tail
-        return normalised(inside, sx, sy)
-
-    def plans(self, sx, sy):
-        return {"brick": brick(), "steps": steps()}
-
-
 class Fish(Family):
     name = "fish"
     symmetric = False
@@ -794,8 +760,28 @@ class Glyph(Family):
 
 
 FAMILIES = [
-    Pyramid(), Butterfly(), Towers(), Heart(), Frame(), Diamond(), Cat(), Bridge(), Star(), Terraces(),
-    Glyph(), Dome(), Crab(), Cross(), Tree(), Rings(), Fish(), Hexagon(), Crown(), Valley(), Owl(),
-    Octagon(), Mushroom(), Saltire(), Pagoda(), Sun(), Turtle(), Hourglass(), Castle(), Boat(),
+    Pyramid(), Butterfly(), Towers(), Heart(), Frame(), Diamond(), Bridge(), Star(), Terraces(),
+    Glyph(), Dome(), Cross(), Tree(), Rings(), Fish(), Hexagon(), Crown(), Valley(),
+    Octagon(), Mushroom(), Saltire(), Pagoda(), Sun(), Hourglass(), Castle(), Boat(),
     Bowtie(), Crescent(),
 ]
+
+# Pictures (letters, symbols, objects, creatures, scenes) build on the
+# classes above.
+from pictures import PICTURES  # noqa: E402
+
+FAMILIES += PICTURES
+
+
+class Earlier(Family):
+    """The flat layouts of the catalogue before its tall redesign, kept where
+    the redesign has not reached yet (generate_levels.TALL_POSITIONS): no
+    variants of its own."""
+    name = "earlier flat design"
+
+    def variants(self):
+        return iter(())
+
+
+EARLIER = len(FAMILIES)
+FAMILIES.append(Earlier())

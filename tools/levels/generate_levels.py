@@ -27,6 +27,7 @@ import measure
 import orders
 import raster
 import report
+import shapes
 from board import Layout
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -37,36 +38,73 @@ DOC_SHEET = "images/levels-all.png"  # beside DOC
 MIN_RATIO = 0.75          # tiles stay large enough to tap on a phone
 WANTED_RATIO = 0.85
 TOTALS = {total for total, _ in catalogue.DEALS.values()}
-LAYER_PENALTY = {1: 2.5, 2: 0.5, 3: 0.0, 4: 0.0, 5: 0.15, 6: 0.5, 7: 0.9}
-# A family used on one page should not come back before this many levels.
+# Height: every layout but the pair-cycling deal's (below) has MIN_LAYERS to
+# MAX_LAYERS layers and at least MIN_ABOVE of its tiles above the bottom
+# layer; the score (LAYER_PENALTY and Candidate.score) aims at five layers
+# and 60 % of the tiles above the bottom.
+MIN_LAYERS = 3
+MAX_LAYERS = 6
+MIN_ABOVE = 0.30
+# Designs with more of their tiles laid straight over a single tile end too
+# many casual games on a failed board to be worth measuring.
+MAX_STRAIGHT = 0.2
+# The pair-cycling deal gives most faces two tiles only, and two tiles of a
+# face one over the other can never both be free: its layouts must keep few
+# tiles over others, so they are designed with a layer or two of tiles over
+# the bottom, as few as give PAIRS_ABOVE of the tiles above it.
+PAIR_TOTALS = {total for total, deal in catalogue.DEALS.values() if deal is None}
+PAIRS_ABOVE = 0.25
+LAYER_PENALTY = {3: 4.0, 4: 1.5, 5: 0.0, 6: 0.0}
+# A design may lose this many tiles off its top to meet a catalogue total.
+TRIM = 10
+# A kind of shape used on one page should not come back before this many
+# levels, nor be used more often than this over the catalogue (a single
+# picture: PICTURE_USES).
 FAMILY_GAP = 8
+KIND_USES = 24
+PICTURE_USES = 5
+# Designs sharing this share of their tile places with a layout already
+# chosen are near repeats (shapes.py; the catalogue's bound is shapes.NEAR).
+NEAR = 0.8
 # Layer 0 is packed in runs of about this many tiles with a gap between runs
 # (0: solid rows); every run adds two open ends.
-GROUPS = (0, 2, 3, 4, 5)
+GROUPS = (0, 3, 4, 5, 6, 8)
 # Designs measured at once for one layout, and at most for one layout.
-BATCH = 6
+BATCH = 7
 MAX_TRIED = 96
+# Where the sizes a total has to offer run short, how many may be tried
+# before a layout has no design at all.
+LAST_TRIED = 400
 # Once a design within the bounds is in hand, this many tried are enough to
 # look for one that reaches the targets.
-ENOUGH_TRIED = 24
+ENOUGH_TRIED = 7
+# The tall redesign has reached the layouts of the first TALL_POSITIONS
+# levels of NORMAL; the later ones keep their committed flat layouts
+# (families.Earlier) until a longer run redesigns them too.
+TALL_POSITIONS = 184
 # The layouts a new player meets first: positions 1 to 12 of every mode.
 FRIENDLY = set(catalogue.NORMAL_ORDER[:12]) | {n for first, _ in catalogue.FIXED_POSITIONS.values() for n in first}
 
 
 class Candidate:
-    __slots__ = ("family", "variant", "layers", "label", "count", "ratio", "base", "aspect", "group", "free")
+    __slots__ = ("family", "variant", "layers", "label", "count", "ratio", "above", "above1", "aspect", "group",
+                 "free", "height", "trim", "straight", "pairs", "resting")
 
     def score(self):
+        if self.pairs:
+            # Each tile resting on another makes a pair of the deal that may
+            # never clear; under PAIRS_ABOVE the layout is too flat.
+            return (self.resting / self.count * 10 + max(0.0, PAIRS_ABOVE - self.above) * 40
+                    + max(0.0, 0.45 - self.free / self.count) * 10)
         s = LAYER_PENALTY[self.layers]
-        # Open ends make a board play well under a random deal.
-        s += max(0.0, 0.45 - self.free / self.count) * 10
+        # Height is the puzzle: tiles to uncover in the right order.
+        s += max(0.0, 0.6 - self.above) * 12 + max(0.0, 0.3 - self.above1) * 6
+        # Open ends make a board play well under a random deal; a tile laid
+        # straight over a single tile often ends a casual game on a failed
+        # board, the two one over the other.
+        s += max(0.0, 0.32 - self.free / self.count) * 10 + self.straight * 4
         if self.ratio < WANTED_RATIO:
             s += (WANTED_RATIO - self.ratio) * 8
-        share = self.base / self.count
-        if share < 0.35:
-            s += (0.35 - share) * 6
-        elif share > 0.75:
-            s += (share - 0.75) * 4
         s += abs(math.log(self.aspect / (924 / 600))) * 0.4
         return s
 
@@ -84,35 +122,61 @@ def enumerate_family(index):
         for group in GROUPS:
             if not cached_base[group]:
                 continue
-            for layout in raster.build(shape, plan, family.symmetric, cached_base[group]):
-                count = layout.count()
-                if count > 256:
+            for height, built in enumerate(raster.build(shape, plan, family.symmetric, cached_base[group]), start=1):
+                if built.count() > 256 + TRIM:
                     break
-                if count not in TOTALS or len(layout.layers) > 5:
+                if height < 2 or height > MAX_LAYERS:
                     continue
-                layout = layout.cropped()
-                ratio = layout.scale_ratio()
+                built = built.cropped()
+                ratio = built.scale_ratio()
                 if ratio < MIN_RATIO:
                     continue
-                free = len(layout.free_tiles())
-                if free < measure.MIN_FREE * count:
-                    continue
-                rows, cols = layout.box()
-                c = Candidate()
-                c.family, c.variant, c.layers, c.label = index, variant, len(layout.layers), f"{label},g={group}"
-                c.count, c.ratio, c.base, c.group, c.free = count, ratio, len(layout.layers[0]), group, free
-                c.aspect = (cols / 2 * 54) / (rows / 2 * 67)
-                out.append(c)
+                for trim in range(0, TRIM + 1):
+                    if built.count() - trim not in TOTALS:
+                        continue
+                    layout = built.trimmed(trim, family.symmetric) if trim else built
+                    c = _candidate(layout, index, variant, f"{label},g={group},t={trim}")
+                    if c:
+                        c.group, c.height, c.trim = group, height, trim
+                        out.append(c)
     return out
+
+
+def _candidate(layout, index, variant, label):
+    if layout is None:
+        return None
+    count = layout.count()
+    layers, above, above1 = shapes.height(layout)
+    pairs = count in PAIR_TOTALS
+    if pairs and not (2 <= layers <= 3 and 0.15 <= above <= 0.4):
+        return None
+    if not pairs and (not MIN_LAYERS <= layers <= MAX_LAYERS or above < MIN_ABOVE):
+        return None
+    free = len(layout.free_tiles())
+    if free < measure.MIN_FREE * count:
+        return None
+    rows, cols = layout.box()
+    c = Candidate()
+    c.family, c.variant, c.layers, c.label = index, variant, layers, label
+    c.count, c.ratio, c.above, c.above1, c.free = count, layout.scale_ratio(), above, above1, free
+    c.straight = sum(len(upper & lower) for lower, upper in zip(layout.layers, layout.layers[1:])) / count
+    c.pairs = pairs
+    if c.straight > MAX_STRAIGHT and not pairs:
+        return None
+    c.resting = sum(1 for lower, upper in zip(layout.layers, layout.layers[1:]) for r, col in upper
+                    for dr in (-1, 0, 1) for dc in (-1, 0, 1) if (r + dr, col + dc) in lower)
+    c.aspect = (cols / 2 * 54) / (rows / 2 * 67)
+    return c
 
 
 def rebuild(c):
     family = families.FAMILIES[c.family]
     for variant, (label, shape, plan) in enumerate(family.variants()):
         if variant == c.variant:
-            for layout in raster.build(shape, plan, family.symmetric, group=c.group):
-                if len(layout.layers) == c.layers:
-                    return layout.cropped()
+            for height, layout in enumerate(raster.build(shape, plan, family.symmetric, group=c.group), start=1):
+                if height == c.height:
+                    layout = layout.cropped()
+                    return layout.trimmed(c.trim, family.symmetric) if c.trim else layout
     raise AssertionError("candidate not reproducible: " + c.label)
 
 
@@ -152,47 +216,61 @@ def problems(layout, symmetric):
     return out
 
 
-def choose(candidates, meter):
+def _kind(c):
+    return families.FAMILIES[c.family].kind()
+
+
+def choose(candidates, meter, progress=None):
     """One design per layout, walking the NORMAL order so that neighbouring
-    levels come from different families, and taking a design only when the
-    measure says it plays within the bounds (measure.py)."""
+    levels come from different kinds of shape, and taking a design only when
+    the measure says it plays within the bounds (measure.py) and it does not
+    nearly repeat a layout already chosen."""
     by_total = {}
     for c in candidates:
         by_total.setdefault(c.count, []).append(c)
-    last_used = {i: -1000 for i in range(len(families.FAMILIES))}
+    kinds = sorted({_kind(c) for c in candidates})
+    last_used = {k: -1000 for k in kinds}
+    uses = {}
     used = set()
     texts = set()
+    places = []
     chosen = {}
+    with open(os.path.join(OUT, "layouts.txt")) as f:
+        committed = [Layout.decode(line.rstrip("\n")) for line in f]
     for position, number in enumerate(catalogue.NORMAL_ORDER):
         total = catalogue.DEALS[number][0]
+        if position >= TALL_POSITIONS:
+            chosen[number] = (_kept(committed[number - 1]), committed[number - 1], None)
+            continue
         rng = random.Random(number * 7919)
-        pool = [c for c in by_total.get(total, []) if (c.family, c.variant, c.layers, c.group) not in used
-                and (c.family, c.label) not in used]
-        # Per family, its candidates from best to worst (with a little noise
+        pool = [c for c in by_total.get(total, []) if (c.family, c.variant, c.height, c.group) not in used
+                and uses.get(_kind(c), 0) < KIND_USES and uses.get(c.family, 0) < _family_uses(c)]
+        # Per kind, its candidates from best to worst (with a little noise
         # so that equal scores do not always pick the same proportions).
-        per_family = {}
+        per_kind = {}
         for c in pool:
-            per_family.setdefault(c.family, []).append((c.score() + rng.uniform(0, 0.25), c))
-        for options in per_family.values():
+            per_kind.setdefault(_kind(c), []).append((c.score() + rng.uniform(0, 0.25), c))
+        for options in per_kind.values():
             options.sort(key=lambda sc: sc[0])
-        # Among the families rested long enough, the best design wins; a
-        # longer rest counts as a small bonus so that every family comes round.
-        def priority(f):
-            return per_family[f][0][0] - 0.04 * min(40, position - last_used[f])
+        # Among the kinds rested long enough, the best design wins; a longer
+        # rest counts as a small bonus so that every kind comes round.
+        def priority(k):
+            return per_kind[k][0][0] - 0.04 * min(40, position - last_used[k])
 
-        rested = [f for f in per_family if position - last_used[f] >= FAMILY_GAP]
-        ranked = sorted(rested or list(per_family), key=lambda f: (priority(f), f))
+        rested = [k for k in per_kind if position - last_used[k] >= FAMILY_GAP]
+        ranked = sorted(rested or list(per_kind), key=lambda k: (priority(k), k))
         if rested:
-            ranked += sorted(set(per_family) - set(rested), key=lambda f: (priority(f), f))
-        # Round-robin over the ranked families, each offering its next design.
+            ranked += sorted(set(per_kind) - set(rested), key=lambda k: (priority(k), k))
+        # Round-robin over the ranked kinds, each offering its next design.
         queue = []
         depth = 0
-        while len(queue) < MAX_TRIED and any(depth < len(per_family[f]) for f in ranked):
-            queue += [per_family[f][depth][1] for f in ranked if depth < len(per_family[f])]
+        while len(queue) < LAST_TRIED and any(depth < len(per_kind[k]) for k in ranked):
+            queue += [per_kind[k][depth][1] for k in ranked if depth < len(per_kind[k])]
             depth += 1
-        queue = queue[:MAX_TRIED]
+        queue = queue[:LAST_TRIED]
         wanted = measure.FRIENDLY if number in FRIENDLY else measure.GOOD
-        picked, fallback = None, None
+        # Below the margin of FLOOR, a design within the bounds is the last resort.
+        picked, fallback, last_resort = None, None, None
         for start in range(0, len(queue), BATCH):
             batch = []
             for c in queue[start:start + BATCH]:
@@ -200,36 +278,74 @@ def choose(candidates, meter):
                 text = layout.encode()
                 if text in texts or problems(layout, families.FAMILIES[c.family].symmetric):
                     continue
-                batch.append((c, layout, text))
-            figures = meter.figures([(text, deal_text(number)) for _, _, text in batch])
-            for (c, layout, text), f in zip(batch, figures):
+                mine = shapes.Places(layout)
+                if any(min(p.count, mine.count) >= NEAR * max(p.count, mine.count) and shapes.similarity(p, mine) >= NEAR
+                       for p in places):
+                    continue
+                batch.append((c, layout, text, mine))
+            figures = meter.figures([(text, deal_text(number)) for _, _, text, _ in batch])
+            for (c, layout, text, mine), f in zip(batch, figures):
                 if f.meets(wanted):
-                    picked = (c, layout, text, f)
+                    picked = (c, layout, text, mine, f)
                     break
-                if f.meets() and (fallback is None or _margin(f) > _margin(fallback[3])):
-                    fallback = (c, layout, text, f)
-            if picked or (fallback and start + BATCH >= ENOUGH_TRIED):
+                # Short of the targets, height and play are weighed together.
+                value = c.score() + _shortfall(f, wanted)
+                if f.meets(measure.FLOOR) and (fallback is None or value < fallback[0]):
+                    fallback = (value, (c, layout, text, mine, f))
+                elif f.meets() and (last_resort is None or value < last_resort[0]):
+                    last_resort = (value, (c, layout, text, mine, f))
+            if picked or (fallback and start + BATCH >= ENOUGH_TRIED) or (last_resort and start + BATCH >= MAX_TRIED):
                 break
-        picked = picked or fallback
+        picked = picked or (fallback and fallback[1]) or (last_resort and last_resort[1])
         if picked is None:
             raise SystemExit(f"no design within the bounds for layout {number} ({total} tiles)")
-        c, layout, text, f = picked
-        used.add((c.family, c.variant, c.layers, c.group))
-        used.add((c.family, c.label))
+        c, layout, text, mine, f = picked
+        used.add((c.family, c.variant, c.height, c.group))
+        uses[_kind(c)] = uses.get(_kind(c), 0) + 1
+        uses[c.family] = uses.get(c.family, 0) + 1
         texts.add(text)
-        last_used[c.family] = position
+        places.append(mine)
+        last_used[_kind(c)] = position
         chosen[number] = (c, layout, f)
-        print(f"{position + 1:3d} #{number:3d} {families.FAMILIES[c.family].name:10s} {total:3d} "
-              f"cleared {f.cleared_share():.2f} redeals {f.redeals_per_clear():.2f} "
+        if progress:
+            progress.write(f"{number}\t{text}\t{deal_text(number)}\n")
+            progress.flush()
+        print(f"{position + 1:3d} #{number:3d} {families.FAMILIES[c.family].name:14s} {total:3d} L{c.layers} "
+              f"above {c.above:.2f} cleared {f.cleared_share():.2f} redeals {f.redeals_per_clear():.2f} "
               f"failed {f.failed_share():.2f} free {f.free_share():.2f}", flush=True)
     return chosen
 
 
-def _margin(f):
-    """How far a design stays inside the bounds, for choosing among fallbacks."""
-    return min((f.cleared_share() - measure.MIN_CLEARED) / 0.25,
-               (measure.MAX_REDEALS - f.redeals_per_clear()) / 8,
-               (measure.MAX_FAILED - f.failed_share()) / 0.2)
+def _kept(layout):
+    c = Candidate()
+    c.family, c.variant, c.layers, c.label, c.count = families.EARLIER, 0, len(layout.layers), "kept", layout.count()
+    return c
+
+
+def _family_uses(c):
+    """How often one family may be used: pictures of one kind share their
+    kind's bound but each stays rare."""
+    return PICTURE_USES if _kind(c) != families.FAMILIES[c.family].name else KIND_USES
+
+
+def with_fresh_figures(chosen, fresh):
+    """The catalogue with the figures of the fresh deals, which no choice
+    has seen: those are the figures the docs give and the bounds hold to."""
+    numbers = sorted(chosen)
+    figures = fresh.figures([(chosen[n][1].encode(), deal_text(n)) for n in numbers])
+    chosen = {n: (chosen[n][0], chosen[n][1], f) for n, f in zip(numbers, figures)}
+    failing = [n for n in numbers if not chosen[n][2].meets()]
+    if failing:
+        # Said, not hidden: choosing again on these deals would flatter them.
+        print("outside the bounds on the fresh deals:", ", ".join(f"#{n}" for n in failing), flush=True)
+    return chosen
+
+
+def _shortfall(f, wanted):
+    """How far a design falls short of the targets, in about the units of
+    Candidate.score."""
+    return (max(0.0, wanted["cleared"] - f.cleared_share()) / 0.025 + max(0.0, f.redeals_per_clear() - wanted["redeals"])
+            + max(0.0, f.failed_share() - wanted["failed"]) / 0.03)
 
 
 def deal_text(number):
@@ -272,17 +388,26 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--sheet", metavar="DIR")
-    parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1))
+    parser.add_argument("--jobs", type=int, default=min(7, os.cpu_count() or 1))
     parser.add_argument("--measure", default=os.path.join(ROOT, "build", "bin", "measure"),
                         help="the measure program built with the game")
     parser.add_argument("--cache", default=os.path.join(ROOT, "build", "levels-measure-cache.json"))
+    parser.add_argument("--fresh-cache", default=os.path.join(ROOT, "build", "levels-fresh-cache.json"))
+    parser.add_argument("--progress", metavar="FILE",
+                        help="write each layout as it is chosen: number, layout text and deal, a line each")
     args = parser.parse_args()
 
-    meter = measure.Measure(args.measure, args.cache, args.jobs)
+    meter = measure.Measure(args.measure, args.cache, args.jobs, give_up=1 - measure.FLOOR["cleared"])
     with multiprocessing.Pool(args.jobs) as pool:
         candidates = [c for part in pool.map(enumerate_family, range(len(families.FAMILIES))) for c in part]
     print(len(candidates), "candidates", flush=True)
-    chosen = choose(candidates, meter)
+    progress = open(args.progress, "w") if args.progress else None
+    chosen = choose(candidates, meter, progress)
+    # Read only now: the fresh deals may have been measured meanwhile, from
+    # the progress file, by measure.py.
+    fresh = measure.Measure(args.measure, args.fresh_cache, args.jobs, deals=measure.FRESH_DEALS,
+                            seed=measure.FRESH_SEED, samples=(), limit=measure.FRESH_LIMIT)
+    chosen = with_fresh_figures(chosen, fresh)
 
     files = {
         "layouts.txt": "".join(chosen[n][1].encode() + "\n" for n in range(1, 401)),

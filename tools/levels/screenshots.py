@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Pictures of the game screen for docs/LEVELS.md, taken with the game's
-script driver: NORMAL level 1, CHASE level 1 and NORMAL level 300 (256 tiles).
+script driver: NORMAL level 1, CHASE level 1 and NORMAL level 300 (256 tiles)
+on a 1024 x 768 stage, and a few tall layouts (report.tall_screens) on a
+phone's 844 x 390.
 
     screenshots.py [--game build/bin/mahjong] [--out docs/images]
 
@@ -15,13 +17,17 @@ import os
 import subprocess
 import tempfile
 
+import catalogue
+import report
+from board import Layout
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
 class Game:
-    def __init__(self, program, data_dir):
+    def __init__(self, program, data_dir, size="1024x768"):
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
-        self.process = subprocess.Popen([program, "--headless", "--data-dir", data_dir, "--script", "-"],
+        self.process = subprocess.Popen([program, "--headless", "--size", size, "--data-dir", data_dir, "--script", "-"],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1, env=env)
 
     def ok(self, line):
@@ -65,18 +71,24 @@ def main():
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "images"))
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    with tempfile.TemporaryDirectory() as data:
-        game = Game(args.game, data)
-        # Level 300 is the last button of page 50 of six.
-        for name, mode, page, button in (("level-normal-1", "normal", 1, 1), ("level-chase-1", "chase", 1, 1),
-                                         ("level-normal-300", "normal", 50, 6)):
-            game.start(mode, page, button)
-            path = os.path.join(args.out, name + ".png")
-            game.ok("screenshot " + path)
-            small(path)
-            print("wrote", path)
-            game.leave()
-        game.quit()
+    with open(os.path.join(ROOT, "assets", "levels", "layouts.txt")) as f:
+        layouts = [Layout.decode(line.rstrip("\n")) for line in f if line.strip()]
+    # Six level buttons a page: level 300 is the last button of page 50.
+    shots = {"844x390": [(report.phone_screen(p), "normal", (p - 1) // 6 + 1, (p - 1) % 6 + 1)
+                         for p, _ in report.tall_screens(layouts, catalogue.NORMAL_ORDER)],
+             "1024x768": [("level-normal-1.png", "normal", 1, 1), ("level-chase-1.png", "chase", 1, 1),
+                          ("level-normal-300.png", "normal", 50, 6)]}
+    for size, pictures in shots.items():
+        with tempfile.TemporaryDirectory() as data:
+            game = Game(args.game, data, size)
+            for name, mode, page, button in pictures:
+                game.start(mode, page, button)
+                path = os.path.join(args.out, name)
+                game.ok("screenshot " + path)
+                small(path)
+                print("wrote", path)
+                game.leave()
+            game.quit()
 
 
 if __name__ == "__main__":

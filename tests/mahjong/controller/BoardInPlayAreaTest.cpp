@@ -1,7 +1,8 @@
 // Every layout of the catalogue, built and fitted by the board controller,
 // keeps every tile (the raised layers' shift included) between the bottom of
 // the game screen's header and the bottom edge, and within the stage's
-// width, on a 4:3 stage and on the narrowest and widest landscape stages.
+// width, on a 4:3 stage, a phone's and the narrowest and widest landscape
+// stages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@ struct StageSize {
 constexpr StageSize STAGES[] = {
     {"1024 x 768", 1024, 768},
     {"square, the narrowest landscape stage", 1080, 1080},
+    {"844 x 390, a phone held sideways", 844, 390},
     {"21:9, as wide as any board gets", 2520, 1080},
     {"2560 x 1080, the widest stage a window takes", 2560, 1080},
 };

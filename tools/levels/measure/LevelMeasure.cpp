@@ -1,5 +1,7 @@
 #include "LevelMeasure.h"
 
+#include "LevelSolver.h"
+
 #include <memory>
 #include <random>
 #include <sstream>
@@ -8,7 +10,6 @@
 
 #include "mahjong/board/MahjongBoard.h"
 #include "mahjong/board/MahjongBoardOutcome.h"
-#include "mahjong/board/MahjongSolver.h"
 #include "mahjong/board/MahjongTileGraph.h"
 
 namespace levels {
@@ -128,15 +129,15 @@ std::vector<LevelFigures> measureLevelPrefixes(const std::string& layoutText, co
         }
         return out;
     }
-    const mj::MahjongSolver solver;
+    const LevelSolver solver;
     const mj::MahjongDealSpec level = levelOf(layoutText, deal);
     auto next = counts.begin();
     for (int k = 0; k < last; ++k) {
         Player player(options.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(k));
         player.start(level);
-        const auto solution = solver.solve(player.graph(), player.onBoard(), options.positionLimit);
-        if (solution.outcome == mj::MahjongSolverOutcome::CLEARED) ++figures.cleared;
-        if (solution.outcome == mj::MahjongSolverOutcome::UNKNOWN) ++figures.unknown;
+        const auto outcome = solver.solve(player.graph(), player.onBoard(), options.positionLimit);
+        if (outcome == mj::MahjongSolverOutcome::CLEARED) ++figures.cleared;
+        if (outcome == mj::MahjongSolverOutcome::UNKNOWN) ++figures.unknown;
         if (player.playCasually(figures.casualRedeals) == Player::Ending::CLEARED) {
             ++figures.casualCleared;
         } else {
@@ -144,7 +145,9 @@ std::vector<LevelFigures> measureLevelPrefixes(const std::string& layoutText, co
         }
         figures.deals = k + 1;
         for (; next != counts.end() && *next == k + 1; ++next) out.push_back(figures);
+        if (options.maxNotCleared >= 0 && figures.deals - figures.cleared > options.maxNotCleared) break;
     }
+    for (; next != counts.end(); ++next) out.push_back(figures);
     return out;
 }
 

@@ -2,7 +2,7 @@
 // How a layout plays under the game's random deal, measured over a number of
 // deals: each deal is made by the game's board model (MahjongBoard) as a
 // level start makes it (the shuffled faces handed to the anchors, then
-// re-dealt until a move exists), then solved by perfect play (MahjongSolver)
+// re-dealt until a move exists), then solved by perfect play (LevelSolver)
 // and played through on the board model by a casual player, who takes a
 // random one of the matching free pairs each turn and asks for the board's
 // re-deal whenever no pair is left but two or more tiles are free.
@@ -66,7 +66,11 @@ struct LevelBounds {
 struct MeasureOptions {
     int deals = 200;
     std::uint64_t seed = 18;
-    long positionLimit = 20000;
+    long positionLimit = 30000;  // what the generator chooses designs with
+    // Stop early once more deals than this are not cleared by perfect play
+    // (negative: never): the generator has no use for the rest of the
+    // figures of a design that already fell below its bound.
+    int maxNotCleared = -1;
 };
 
 // Deal k of every layout draws from the same seeded stream, so figures are
@@ -75,6 +79,8 @@ LevelFigures measureLevel(const std::string& layoutText, const LevelDeal& deal, 
 
 // The figures over the first n deals for each n of `counts` (ascending), in
 // one pass: the first deals of a longer measure are the deals of a shorter one.
+// Stopped early (MeasureOptions::maxNotCleared), the figures of the counts not
+// reached have fewer deals than asked.
 std::vector<LevelFigures> measureLevelPrefixes(const std::string& layoutText, const LevelDeal& deal,
                                                const MeasureOptions& options, const std::vector<int>& counts);
 

@@ -1,11 +1,13 @@
 // Measures layouts under the game's deal for the level generator.
 //
-//   measure [--deals N] [--samples n,m,...] [--seed S] [--limit P] < designs
+//   measure [--deals N] [--samples n,m,...] [--seed S] [--limit P] [--give-up L] < designs
 //
 // Each input line is "<key>\t<layout text>\t<deal>" with the deal as in
 // assets/levels/deals.txt; each output line is the key and the figures over
 // the N deals, then " |" and the figures over the first n, m, ... deals:
 // "<key> tiles=.. free=.. deals=.. cleared=.. unknown=.. casualCleared=.. casualFailed=.. redeals=.. | deals=n ...".
+// With --give-up, a design stops being dealt once more than L deals are not
+// cleared; its figures then show fewer deals than asked.
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
             options.seed = std::stoull(value);
         } else if (name == "--limit") {
             options.positionLimit = std::stol(value);
+        } else if (name == "--give-up") {
+            options.maxNotCleared = std::stoi(value);
         } else {
             std::cerr << "unknown option " << name << "\n";
             return 2;
