@@ -92,7 +92,7 @@ TEST(PcmCacheFile, ADamagedFileIsIgnoredAndRewritten) {
     const std::vector<std::pair<const char*, std::function<void(Bytes&)>>> damages = {
         {"empty", [](Bytes& b) { b.clear(); }},
         {"header only", [](Bytes& b) { b.resize(40); }},
-        {"cut short", [](Bytes& b) { b.resize(b.size() - 1000); }},
+        {"cut short", [](Bytes& b) { b.erase(b.end() - std::min<std::ptrdiff_t>(1000, std::ssize(b)), b.end()); }},
         {"longer", [](Bytes& b) { b.push_back(0); }},
         {"a sample changed", [](Bytes& b) { b[b.size() / 2] ^= 0x10; }},
         {"the length changed", [](Bytes& b) { b[28] ^= 1; }},  // the header's
