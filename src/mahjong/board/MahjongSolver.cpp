@@ -6,6 +6,7 @@
 #include <random>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "mahjong/board/MahjongBoardHelper.h"
 
@@ -17,10 +18,12 @@ constexpr std::size_t CLASSES = MahjongBoardHelper::FACE_COUNT + 1;
 
 class Search {
 public:
-    Search(const MahjongTileGraph& graph, long limit) : _graph(graph), _limit(limit) {
+    Search(const MahjongTileGraph& graph, long limit, const MahjongSolverTuning& tuning)
+        : _graph(graph), _limit(limit), _tuning(tuning) {
         const int n = graph.size();
         _holds.assign(static_cast<std::size_t>(n), {});
         _above.assign(static_cast<std::size_t>(n), {});
+        _weightOf.assign(static_cast<std::size_t>(n), 0);
         for (int i = 0; i < n; ++i) {
             const auto& t = graph.tile(i);
             _classTiles[static_cast<std::size_t>(t.matchClass)].insert(i);
@@ -39,16 +42,21 @@ public:
             graph.tile(i).top.forEach([&](int j) { above |= _above[static_cast<std::size_t>(j)]; });
             _above[static_cast<std::size_t>(i)] = above;
         }
+        for (int i = 0; i < n; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            _weightOf[k] = graph.tile(i).id.layer() + (_tuning.ranksByTilesHeld ? _holds[k].size() : 0);
+        }
     }
 
     MahjongSolverOutcome run(const MahjongTileSet& onBoard) {
         for (const MahjongTileSet& tiles : _classTiles) {
             if ((tiles & onBoard).size() % 2 != 0) return MahjongSolverOutcome::NOT_CLEARABLE;
         }
+        if (_tuning.provesStackedFacesDead && isDead(onBoard)) return MahjongSolverOutcome::NOT_CLEARABLE;
         // A search that goes wrong near the top can spend any budget under
         // that one mistake, so it starts over with a doubled budget and more
         // freedom in its order of moves; the dead ends it proved stay proven.
-        long attempt = std::min<long>(_limit, 512);
+        long attempt = std::min<long>(_limit, _tuning.firstBudget);
         for (_spread = 0;; _spread = std::min(_spread * 2 + 8, 64)) {
             _exhausted = false;
             _attemptEnd = std::min(_limit, _positions + attempt);
@@ -88,22 +96,22 @@ private:
                 took = true;
             }
         }
-        if (isDead(onBoard) || _dead.contains(onBoard)) return backtrack(mark);
+        if (_dead.contains(onBoard) || isDead(onBoard)) return backtrack(mark);
         if (++_positions > _attemptEnd) {
             _exhausted = true;
             return backtrack(mark);
         }
 
-        std::vector<Pair> pairs;
-        for (const auto& tiles : free) {
-            for (std::size_t a = 0; a < tiles.size(); ++a)
-                for (std::size_t b = a + 1; b < tiles.size(); ++b) pairs.emplace_back(tiles[a], tiles[b]);
-        }
         // Pairs that free the most tiles first, and among those the ones
         // whose freed tiles match a free tile.
         std::vector<std::pair<int, Pair>> ranked;
-        ranked.reserve(pairs.size());
-        for (const Pair& p : pairs) ranked.emplace_back(weight(onBoard, free, p), p);
+        for (const auto& tiles : free) {
+            for (std::size_t a = 0; a < tiles.size(); ++a)
+                for (std::size_t b = a + 1; b < tiles.size(); ++b) {
+                    const Pair p{tiles[a], tiles[b]};
+                    ranked.emplace_back(weight(onBoard, free, p), p);
+                }
+        }
         std::stable_sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
         for (const auto& [w, pair] : ranked) {
             const auto [a, b] = pair;
@@ -124,21 +132,67 @@ private:
         });
     }
 
+    bool stacked(int a, int b) const {
+        return _above[static_cast<std::size_t>(a)].contains(b) || _above[static_cast<std::size_t>(b)].contains(a);
+    }
+
     // The last two tiles of a class with one resting on the other can never
-    // both be free.
+    // both be free. Tuned for it, also: the four tiles left of a class that
+    // cannot pair off without a pair of one tile resting on the other, and
+    // the classes with two tiles left each waiting for another's pair in a
+    // circle.
     bool isDead(const MahjongTileSet& onBoard) const {
-        for (const MahjongTileSet& tiles : _classTiles) {
-            const MahjongTileSet left = tiles & onBoard;
-            if (left.size() != 2) continue;
-            std::array<int, 2> two{};
+        std::array<std::array<int, 2>, CLASSES> lastTwo{};
+        std::vector<std::size_t> pairs;
+        for (std::size_t c = 0; c < CLASSES; ++c) {
+            const MahjongTileSet left = _classTiles[c] & onBoard;
+            const int n = left.size();
+            if (n != 2 && (n != 4 || !_tuning.provesStackedFacesDead)) continue;
+            std::array<int, 4> t{};
             int k = 0;
-            left.forEach([&](int i) { two[static_cast<std::size_t>(k++)] = i; });
-            if (_above[static_cast<std::size_t>(two[0])].contains(two[1]) ||
-                _above[static_cast<std::size_t>(two[1])].contains(two[0])) {
-                return true;
+            left.forEach([&](int i) { t[static_cast<std::size_t>(k++)] = i; });
+            if (n == 2) {
+                if (stacked(t[0], t[1])) return true;
+                lastTwo[c] = {t[0], t[1]};
+                pairs.push_back(c);
+                continue;
             }
+            const bool pairsOff = (!stacked(t[0], t[1]) && !stacked(t[2], t[3])) ||
+                                  (!stacked(t[0], t[2]) && !stacked(t[1], t[3])) ||
+                                  (!stacked(t[0], t[3]) && !stacked(t[1], t[2]));
+            if (!pairsOff) return true;
         }
-        return false;
+        if (!_tuning.provesStackedFacesDead || pairs.size() < 2) return false;
+        // Class c waits for class d when a tile of d's pair rests on c's pair.
+        std::array<MahjongTileSet, CLASSES> over{};
+        for (std::size_t c : pairs) {
+            over[c] = _above[static_cast<std::size_t>(lastTwo[c][0])];
+            over[c] |= _above[static_cast<std::size_t>(lastTwo[c][1])];
+        }
+        std::array<int, CLASSES> waitsOn{};
+        std::array<std::vector<std::size_t>, CLASSES> waiters{};
+        for (std::size_t c : pairs)
+            for (std::size_t d : pairs) {
+                if (c == d) continue;
+                if (over[c].contains(lastTwo[d][0]) || over[c].contains(lastTwo[d][1])) {
+                    ++waitsOn[c];
+                    waiters[d].push_back(c);
+                }
+            }
+        // Take off the classes that wait for nothing, then the ones that only
+        // waited for those; whatever is left waits in a circle.
+        std::vector<std::size_t> ready;
+        for (std::size_t c : pairs)
+            if (waitsOn[c] == 0) ready.push_back(c);
+        std::size_t done = 0;
+        while (!ready.empty()) {
+            const std::size_t d = ready.back();
+            ready.pop_back();
+            ++done;
+            for (std::size_t c : waiters[d])
+                if (--waitsOn[c] == 0) ready.push_back(c);
+        }
+        return done != pairs.size();
     }
 
     void take(MahjongTileSet& onBoard, int a, int b) {
@@ -165,14 +219,16 @@ private:
             score += 8;
             if (!free[static_cast<std::size_t>(_graph.tile(t).matchClass)].empty()) score += 4;
         });
-        score = score * 4 + _graph.tile(p.first).id.layer() + _graph.tile(p.second).id.layer();
+        score = score * 4 + _weightOf[static_cast<std::size_t>(p.first)] + _weightOf[static_cast<std::size_t>(p.second)];
         return score * 16 + (_spread == 0 ? 0 : static_cast<int>(_noise() % static_cast<unsigned>(_spread * 16)));
     }
 
     const MahjongTileGraph& _graph;
     const long _limit;
+    const MahjongSolverTuning _tuning;
     std::array<MahjongTileSet, CLASSES> _classTiles{};
     std::vector<MahjongTileSet> _holds;  // the tiles each tile blocks
+    std::vector<int> _weightOf;          // a tile's worth taking early
     std::mt19937 _noise{18};
     std::vector<MahjongTileSet> _above;
     std::unordered_set<MahjongTileSet, MahjongTileSet::Hash> _dead;
@@ -187,7 +243,7 @@ private:
 
 MahjongSolution MahjongSolver::solve(const MahjongTileGraph& graph, const MahjongTileSet& onBoard,
                                      long positionLimit) const {
-    Search search(graph, positionLimit);
+    Search search(graph, positionLimit, _tuning);
     MahjongSolution solution;
     solution.outcome = search.run(onBoard);
     if (solution.outcome == MahjongSolverOutcome::CLEARED) solution.moves = search.moves();

@@ -32,8 +32,25 @@ struct MahjongSolution {
     long positions = 0;
 };
 
+// How hard the search works to prove positions dead and which pairs it tries
+// first. The defaults are the game's: its deals, hints and seeded results
+// rest on them. The level measure, which solves tall boards by the
+// thousand, asks for the stronger proofs.
+struct MahjongSolverTuning {
+    // Positions examined before the first start-over.
+    long firstBudget = 512;
+    // Also dead: a face whose four tiles left cannot pair off without one
+    // tile of a pair resting on the other, and faces with two tiles left
+    // that wait for each other's pair in a circle.
+    bool provesStackedFacesDead = false;
+    // Pairs that hold many tiles down are tried earlier.
+    bool ranksByTilesHeld = false;
+};
+
 class MahjongSolver {
 public:
+    explicit MahjongSolver(MahjongSolverTuning tuning = {}) : _tuning(tuning) {}
+
     // Enough for nearly every deal of the catalogue's layouts within a few
     // milliseconds; callers with a tighter budget pass their own.
     static constexpr long DEFAULT_POSITION_LIMIT = 20000;
@@ -43,6 +60,9 @@ public:
                           long positionLimit = DEFAULT_POSITION_LIMIT) const;
     // A grid of placed tiles: their ids in every cell of their footprints.
     MahjongSolution solve(const MahjongLayoutDetail& board, long positionLimit = DEFAULT_POSITION_LIMIT) const;
+
+private:
+    MahjongSolverTuning _tuning;
 };
 
 }  // namespace mj

@@ -3,13 +3,11 @@
 // without re-deals. The game's MahjongSolver answers that within a few
 // milliseconds for flat boards, but on stacked ones it gives up on many
 // deals at its position limit, and a deal it gives up on counts as lost.
-// This search proves more positions dead before it spends effort on them:
-// the tiles left of a face must still be able to pair off with no tile of a
-// pair resting on the other, and the faces with two tiles left must not wait
-// on each other in a circle. Like the game's solver it takes off at once all
-// the tiles left of a face when they are all free, remembers the positions
-// proven dead, and restarts with a doubled budget and a looser move order
-// when a first try gets stuck under an early mistake.
+// It is the game's search tuned to prove more positions dead before it
+// spends effort on them (MahjongSolverTuning): the tiles left of a face must
+// still be able to pair off with no tile of a pair resting on the other, and
+// the faces with two tiles left must not wait on each other in a circle; it
+// also tries first the pairs that hold many tiles down.
 
 #include "mahjong/board/MahjongSolver.h"
 #include "mahjong/board/MahjongTileGraph.h"
