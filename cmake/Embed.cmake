@@ -21,11 +21,13 @@ set(MAHJONG_PACKED_IMAGES GameAtlasTexture GameAtlasTexture2x StickRiceTexture B
 # atlases, the one for the screen's density.
 # The pictures among them come in the browser's own formats, small on the
 # wire (tools/art/generate makes them), for the browser to decode.
-# Start-up does without the music (sound may start only at the first touch
-# anyway): the page brings it once the first screen is up.
+# Start-up does without the music and the effects (sound may start only at
+# the first touch anyway): the page brings them once the first screen is up,
+# so that their 250 KB are not in the way of the program, nor their decoding
+# in its start.
 if(EMSCRIPTEN)
-  set(MAHJONG_FETCHED_FILES GameAtlasTexture GameAtlasTexture2x Loading GameMusicSound)
-  set(MAHJONG_LATE_FILES GameMusicSound)
+  set(MAHJONG_LATE_FILES GameMusicSound ClickSFX MatchSFX BlockedSFX LevelCompletedSFX TickSFX)
+  set(MAHJONG_FETCHED_FILES GameAtlasTexture GameAtlasTexture2x Loading ${MAHJONG_LATE_FILES})
   set(MAHJONG_WEB_PICTURES
     GameAtlasTexture   web/Game.webp
     GameAtlasTexture2x web/Game-2x.webp
