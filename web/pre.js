@@ -343,10 +343,25 @@
   // the canvas's WebGL context, made here with the attributes the program's
   // renderer asks for (the browser hands it the same context). The renderer
   // then takes that texture (platform/sdl/PagePicture) instead of uploading.
+  // The extensions the program's GL layer turns on when it takes the context
+  // (all but the debugging ones) are turned on here too, while the main
+  // thread has nothing else to do: the first turning on of each costs a
+  // trip to the GPU process (50 ms of the program's start, throttled), a
+  // second one nothing.
   var textures = Module.mahjongPictureTextures = {};
-  function uploadEarly(number) {
+  var earlyContext = null;
+  function context() {
+    if (earlyContext) return earlyContext;
     var gl = Module.canvas && Module.canvas.getContext &&
              Module.canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
+    if (!gl) return null;
+    (gl.getSupportedExtensions() || []).forEach(function (name) {
+      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) gl.getExtension(name);
+    });
+    return earlyContext = gl;
+  }
+  function uploadEarly(number) {
+    var gl = context();
     if (!gl || gl.isContextLost()) return;
     var texture = gl.createTexture();
     gl.bindTexture(gl.TEXTURE_2D, texture);
@@ -472,9 +487,14 @@
     return {};
   };
 
+  // The data folder is read while the program still comes in or compiles
+  // (on a reload its compiled code comes from the cache in less time than
+  // the read takes), once this script has run: the file system is made
+  // further down it.
+  Promise.resolve().then(openDataFolder);
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
-    openDataFolder();
     addRunDependency('mahjong-assets');
     Promise.all(assets).then(function (files) {
       FS.mkdir('/assets');
