@@ -344,10 +344,10 @@
   // renderer asks for (the browser hands it the same context). The renderer
   // then takes that texture (platform/sdl/PagePicture) instead of uploading.
   // The extensions the program's GL layer turns on when it takes the context
-  // (all but the debugging ones) are turned on here too, while the main
-  // thread has nothing else to do: the first turning on of each costs a
-  // trip to the GPU process (50 ms of the program's start, throttled), a
-  // second one nothing.
+  // (all but the debugging ones) are turned on here too once the main thread
+  // has nothing else to do (the program's download, on a first visit): the
+  // first turning on of each costs a trip to the GPU process (50 ms of the
+  // program's start, throttled), a second one nothing.
   var textures = Module.mahjongPictureTextures = {};
   var earlyContext = null;
   function context() {
@@ -355,8 +355,11 @@
     var gl = Module.canvas && Module.canvas.getContext &&
              Module.canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
     if (!gl) return null;
-    (gl.getSupportedExtensions() || []).forEach(function (name) {
-      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) gl.getExtension(name);
+    (window.requestIdleCallback || setTimeout)(function () {
+      if (Module.calledRun || gl.isContextLost()) return;
+      (gl.getSupportedExtensions() || []).forEach(function (name) {
+        if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) gl.getExtension(name);
+      });
     });
     return earlyContext = gl;
   }
