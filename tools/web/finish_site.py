@@ -49,7 +49,7 @@ def main():
         names = [os.path.relpath(p, site) for p in files if os.path.basename(p) != "sw.js"]
         f.write(text.replace("@BUILD@", digest.hexdigest()[:12]).replace("@FILES@", json.dumps(names)))
     for path in files:
-        if not path.endswith(COMPRESSED):
+        if not path.endswith(COMPRESSED) and not is_wave(path):
             continue
         with open(path, "rb") as f:
             data = f.read()
@@ -73,6 +73,14 @@ def webp_size(path):
         bits = int.from_bytes(head[21:25], "little")
         return [(bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1]
     raise SystemExit("%s: a WebP of a form this tool does not read" % path)
+
+
+def is_wave(path):
+    """Whether the file is a WAV sound (the assets have no extension): it
+    compresses by a fifth."""
+    with open(path, "rb") as f:
+        head = f.read(12)
+    return head[:4] == b"RIFF" and head[8:12] == b"WAVE"
 
 
 def store(path, packed, size):
