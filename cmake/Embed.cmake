@@ -24,8 +24,8 @@ set(MAHJONG_PACKED_IMAGES GameAtlasTexture GameAtlasTexture2x StickRiceTexture B
 # font's page too, smaller as a lossless WebP than in the program.
 # Start-up does without the music and the effects (sound may start only at
 # the first touch anyway): the page brings them once the first screen is up,
-# so that their 250 KB are not in the way of the program, nor their decoding
-# in its start.
+# so that the effects (a fifth of the program, compressed) are not in the
+# way of the program, nor their decoding in its start.
 if(EMSCRIPTEN)
   set(MAHJONG_LATE_FILES GameMusicSound ClickSFX MatchSFX BlockedSFX LevelCompletedSFX TickSFX)
   set(MAHJONG_FETCHED_FILES GameAtlasTexture GameAtlasTexture2x StickRiceTexture Loading ${MAHJONG_LATE_FILES})
