@@ -490,14 +490,9 @@
     return {};
   };
 
-  // The data folder is read while the program still comes in or compiles
-  // (on a reload its compiled code comes from the cache in less time than
-  // the read takes), once this script has run: the file system is made
-  // further down it.
-  Promise.resolve().then(openDataFolder);
-
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
+    openDataFolder();
     addRunDependency('mahjong-assets');
     Promise.all(assets).then(function (files) {
       FS.mkdir('/assets');
