@@ -74,14 +74,17 @@ public:
     int outputChannels() const;
     // Mixer channels allocated so far.
     int mixerChannels() const;
-    // Whether the device is open now (it closes while nothing plays).
+    // Whether a device is open now, the mixer's or the music's (they close
+    // while nothing plays on them).
     bool deviceOpen() const;
+    bool mixerDeviceOpen() const;
 
     // The music player, as far as it can be seen from outside.
     struct Music {
         bool playing = false;
         bool fromMemory = false;  // the decoded samples, not the stream
         bool fromFile = false;    // those samples read from the cache folder
+        bool ownDevice = false;   // played on the music's own device
         int playsLeft = 0;        // the current play included (memory only)
         double positionMs = 0;    // in the current play (memory only)
         double volume = 0;
