@@ -263,7 +263,7 @@ struct SdlAudio::State {
             fromMemory.onDevice = true;
             fromMemory.takeOver = false;
         }
-        Mix_HookMusic(nullptr, nullptr);
+        if (open) Mix_HookMusic(nullptr, nullptr);
         musicOnDevice = true;
         SDL_PauseAudioDevice(musicDevice, 0);
     }
@@ -307,17 +307,19 @@ struct SdlAudio::State {
             fromMemory.takeOver = false;
         }
         if (musicDevice) closeMusicDevice(lock);
-        if (!open) reopenWithMusic();
+        reopenWithMusic();
     }
 
-    // With the mutex held: the mixer's device again, with the music from its
-    // samples in the hook.
+    // With the mutex held: the mixer's device (again, unless a play opened
+    // it meanwhile), with the music from its samples in the hook.
     void reopenWithMusic() {
-        const std::string error = openDevice();
-        if (!error.empty()) {
-            log("audio: cannot open the sound device again (" + error + ")");
-            releaseMusic();
-            return;
+        if (!open) {
+            const std::string error = openDevice();
+            if (!error.empty()) {
+                log("audio: cannot open the sound device again (" + error + ")");
+                releaseMusic();
+                return;
+            }
         }
         if (musicSource == MusicSource::Memory) Mix_HookMusic(mixFromMemory, this);
     }
@@ -347,11 +349,14 @@ struct SdlAudio::State {
     // Before a play or a decode, with `lock` held: false when the device
     // cannot be opened again.
     bool ensureOpen(std::unique_lock<std::mutex>& lock) {
-        // A driver of one device at a time opens the mixer's once the music's has closed.
-        changed.wait(lock, [this] { return !closing && !musicDeviceClosing; });
+        changed.wait(lock, [this] { return !closing; });
         if (open) return true;
         const std::string error = openDevice();
         if (error.empty()) return true;
+        // A driver of one device at a time opens the mixer's only once the
+        // music's has closed, which takes up to two of its buffers (1.5 s):
+        // no caller waits for that, the sound is lost.
+        if (musicDeviceClosing) return false;
         if (musicOnDevice && !shareOneDevice) {
             // This sound is lost; the next ones find the mixer's device open.
             shareOneDevice = true;
@@ -576,11 +581,16 @@ struct SdlAudio::State {
             fromMemory.playing = true;
         }
         musicSource = MusicSource::Memory;
-        // The music's own device, while still open, plays it again at once.
+        // The music's own device, while still open, plays it again at once;
+        // while it closes and the mixer's cannot open beside it, the worker
+        // opens the mixer's after it.
         if (musicDevice && !musicDeviceClosing) {
             playOnMusicDevice();
-        } else {
+        } else if (open) {
             Mix_HookMusic(mixFromMemory, this);
+        } else {
+            backToMixer = true;
+            wake();
         }
     }
 
@@ -885,8 +895,12 @@ std::unique_ptr<SoundChannel> SdlAudio::play(const std::shared_ptr<const Sound>&
     }
     State& st = *_state;
     std::unique_lock lock(st.mutex);
-    const bool onItsDevice = s->music && s->decoded && st.musicDevice && !st.musicDeviceClosing;
-    if (!onItsDevice && !st.ensureOpen(lock)) return silentChannel(_state);
+    // Music from its samples can play without the mixer's device.
+    const bool fromSamples = s->music && s->decoded;
+    const bool onItsDevice = fromSamples && st.musicDevice && !st.musicDeviceClosing;
+    if (!onItsDevice && !st.ensureOpen(lock) && !(fromSamples && st.musicDeviceClosing)) {
+        return silentChannel(_state);
+    }
     if (s->music) {
         auto channel = playMusic(_state, s, startMs, repeatCount, volume);
         // The worker moves it to its own device after a silence of the effects.
@@ -927,7 +941,7 @@ std::unique_ptr<SoundChannel> SdlAudio::play(const std::shared_ptr<const Sound>&
 
 void SdlAudio::stopAll() {
     std::lock_guard lock(_state->mutex);
-    if (_state->open) Mix_HaltChannel(-1);
+    if (_state->open && !_state->closing) Mix_HaltChannel(-1);
     _state->releaseMusic();
     _state->wake();
 }

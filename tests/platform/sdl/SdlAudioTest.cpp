@@ -335,6 +335,10 @@ TEST(SdlAudioMusicDeviceTest, OneDeviceAtATimeFallsBackToSharingTheMixer) {
 
     EXPECT_FALSE(audio.play(effect, 0, 0, 1)->playing()) << "the mixer's device is refused beside the music's";
     EXPECT_EQ(linesWith(log, "does not open twice"), 1u);
+    // Closing the music's device takes up to two of its buffers (1.5 s).
+    const auto closing = std::chrono::steady_clock::now();
+    audio.play(effect, 0, 0, 1);
+    EXPECT_LT(msSince(closing), 300) << "no play waits for the music's device to close";
     ASSERT_TRUE(within(std::chrono::milliseconds(5000),
                        [&] { return audio.mixerDeviceOpen() && !audio.music().ownDevice; }));
     EXPECT_TRUE(channel->playing());
