@@ -462,6 +462,10 @@ struct SdlAudio::State {
             changed.wait_until(lock, closeAt);
         }
         working = false;
+        lock.unlock();
+        // SDL keeps an error it set here (a device refused) in this thread's
+        // storage, which it frees by itself only for threads it made.
+        SDL_TLSCleanup();
     }
 
     // Off every lock: the music's file read whole into the output format.
