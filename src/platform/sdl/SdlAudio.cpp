@@ -166,7 +166,8 @@ struct SdlAudio::State {
     int musicVolume = 0;
     Uint64 musicStartFrame = 0;
     FromMemory fromMemory;
-    // Audio thread only: frames the stream has played since it started.
+    // Counted by the mixer's audio thread: frames the stream has played
+    // since it started.
     std::atomic<Uint64> framesStreamed = 0;
     std::atomic<bool> restartStreamCount = false;
     // When the mixer's audio thread last mixed a buffer (steady clock, ns).
@@ -256,7 +257,8 @@ struct SdlAudio::State {
         changed.notify_all();
     }
 
-    // With the mutex held: the music device plays `sound` (it is open).
+    // With the mutex held: the music's device, open, plays what fromMemory
+    // holds from its offset.
     void playOnMusicDevice() {
         {
             std::lock_guard memory(fromMemory.mutex);
