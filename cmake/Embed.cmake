@@ -35,11 +35,13 @@ if(EMSCRIPTEN)
     StickRiceTexture   web/StickRice.webp
     Loading            web/Loading.webp)
   # Only the page fetches these: the rows of each atlas below the first
-  # screen's regions, once that screen is drawn (web/pre.js puts the two
-  # pictures together in one texture).
+  # screen's regions, once that screen is drawn, and the 2x atlas's rows of
+  # the background, with its first part, at fewer pixels (web/pre.js puts
+  # the pictures together in one texture).
   set(MAHJONG_WEB_RESTS
-    GameAtlasTextureRest   web/Game-rest.webp
-    GameAtlasTexture2xRest web/Game-2x-rest.webp)
+    GameAtlasTextureRest       web/Game-rest.webp
+    GameAtlasTexture2xRest     web/Game-2x-rest.webp
+    GameAtlasTexture2xBackdrop web/Game-2x-backdrop.webp)
 endif()
 set(MAHJONG_FETCHED_INPUTS)
 set(fetched_in_order)

@@ -173,7 +173,10 @@
   // An atlas comes in two parts (Module.mahjongRests): the rows the first
   // screen draws from, before it, and the rows below, after it; the
   // program's texture is the whole page from the start, and the rest goes
-  // into it once in (what the first screen draws lies above it).
+  // into it once in (what the first screen draws lies above it). An atlas
+  // may have a backdrop too (Module.mahjongBackdrops): the rows above its
+  // first part, which hold the first screen's background alone, as a
+  // picture at fewer pixels, drawn magnified into them with the first part.
   var bitmaps = Module.mahjongPictureBitmaps = {};  // a part's number: decoded, until the GPU has it
   var blobs = {};                                   // a part's number: its file
   var pictures = Module.mahjongPagePictures = {};   // a picture's number: its size, parts and texture
@@ -185,7 +188,10 @@
     return number;
   }
   var rests = Module.mahjongRests || {};
+  var backdrops = Module.mahjongBackdrops || {};
   var sizes = Module.mahjongPictureSizes || {};
+  // The rows a backdrop of size [width, height] fills on a page of width wide.
+  function band(size, width) { return Math.round(size[1] * width / size[0]); }
   // The note goes to the program at once, from the picture's size the
   // build wrote into the page: the program starts while the browser still
   // decodes the picture (its first frame waits for it, below).
@@ -197,6 +203,12 @@
     if (rest) {
       picture.height += sizes['assets/' + rest][1];
       picture.rest = rest;
+    }
+    var backdrop = backdrops[name];
+    if (backdrop) {
+      picture.band = band(sizes['assets/' + backdrop], picture.width);
+      picture.height += picture.band;
+      picture.backdrop = backdrop;
     }
     var bytes = new Uint8Array(16);
     bytes.set([77, 74, 80, 71]);
@@ -210,9 +222,93 @@
   // Into the texture bound in gl: the whole page, with every part that is in.
   function upload(gl, picture) {
     gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, picture.width, picture.height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
-    picture.parts.forEach(function (p) {
-      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, p.y, gl.RGBA, gl.UNSIGNED_BYTE, bitmaps[p.number]);
+    picture.parts.forEach(function (p) { put(gl, picture, p); });
+  }
+  function put(gl, picture, p) {
+    if (p.rows) drawMagnified(gl, bitmaps[p.number], p.y, picture.width, p.rows);
+    else gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, p.y, gl.RGBA, gl.UNSIGNED_BYTE, bitmaps[p.number]);
+  }
+
+  // A backdrop into the texture bound in gl, rows y to y + rows, its whole
+  // width: drawn there by the GPU from a texture of its own, where an
+  // upload of that many pixels would take the main thread (0.1 s on a slow
+  // phone). Every state the program's GL layer knows is put back after.
+  var MAGNIFY_VERTEX = 'attribute vec2 p; varying vec2 t;' +
+                       'void main() { t = p; gl_Position = vec4(2.0 * p - 1.0, 0.0, 1.0); }';
+  var MAGNIFY_FRAGMENT = '#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\n' +
+                         'precision mediump float;\n#endif\nuniform sampler2D s; varying vec2 t;' +
+                         'void main() { gl_FragColor = texture2D(s, t); }';
+  function drawMagnified(gl, bitmap, y, width, rows) {
+    var target = gl.getParameter(gl.TEXTURE_BINDING_2D);
+    var unit = gl.getParameter(gl.ACTIVE_TEXTURE);
+    var framebuffer = gl.getParameter(gl.FRAMEBUFFER_BINDING);
+    var program = gl.getParameter(gl.CURRENT_PROGRAM);
+    var arrayBuffer = gl.getParameter(gl.ARRAY_BUFFER_BINDING);
+    var viewport = gl.getParameter(gl.VIEWPORT);
+    var mask = gl.getParameter(gl.COLOR_WRITEMASK);
+    var caps = [gl.BLEND, gl.SCISSOR_TEST, gl.DEPTH_TEST, gl.STENCIL_TEST, gl.CULL_FACE, gl.DITHER]
+      .filter(function (c) { return gl.isEnabled(c); });
+    var arrays = [];
+    for (var i = 0, n = gl.getParameter(gl.MAX_VERTEX_ATTRIBS); i < n; ++i) {
+      if (gl.getVertexAttrib(i, gl.VERTEX_ATTRIB_ARRAY_ENABLED)) arrays.push(i);
+    }
+    var first = {buffer: gl.getVertexAttrib(0, gl.VERTEX_ATTRIB_ARRAY_BUFFER_BINDING),
+                 size: gl.getVertexAttrib(0, gl.VERTEX_ATTRIB_ARRAY_SIZE),
+                 type: gl.getVertexAttrib(0, gl.VERTEX_ATTRIB_ARRAY_TYPE),
+                 normalized: gl.getVertexAttrib(0, gl.VERTEX_ATTRIB_ARRAY_NORMALIZED),
+                 stride: gl.getVertexAttrib(0, gl.VERTEX_ATTRIB_ARRAY_STRIDE),
+                 offset: gl.getVertexAttribOffset(0, gl.VERTEX_ATTRIB_ARRAY_POINTER)};
+
+    var shaders = [[gl.VERTEX_SHADER, MAGNIFY_VERTEX], [gl.FRAGMENT_SHADER, MAGNIFY_FRAGMENT]].map(function (s) {
+      var shader = gl.createShader(s[0]);
+      gl.shaderSource(shader, s[1]);
+      gl.compileShader(shader);
+      return shader;
     });
+    var magnify = gl.createProgram();
+    shaders.forEach(function (shader) { gl.attachShader(magnify, shader); });
+    gl.bindAttribLocation(magnify, 0, 'p');
+    gl.linkProgram(magnify);
+    var source = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, source);
+    [[gl.TEXTURE_MIN_FILTER, gl.LINEAR], [gl.TEXTURE_MAG_FILTER, gl.LINEAR],
+     [gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE], [gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE]]
+      .forEach(function (p) { gl.texParameteri(gl.TEXTURE_2D, p[0], p[1]); });
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    var into = gl.createFramebuffer();
+    gl.bindFramebuffer(gl.FRAMEBUFFER, into);
+    gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, target, 0);
+    var corners = gl.createBuffer();
+    gl.bindBuffer(gl.ARRAY_BUFFER, corners);
+    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0, 0, 1, 0, 0, 1, 1, 1]), gl.STATIC_DRAW);
+    arrays.forEach(function (i) { gl.disableVertexAttribArray(i); });
+    gl.enableVertexAttribArray(0);
+    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+    caps.forEach(function (c) { gl.disable(c); });
+    gl.colorMask(true, true, true, true);
+    gl.useProgram(magnify);
+    gl.uniform1i(gl.getUniformLocation(magnify, 's'), unit - gl.TEXTURE0);
+    gl.viewport(0, y, width, rows);
+    gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+
+    gl.useProgram(program);
+    gl.colorMask(mask[0], mask[1], mask[2], mask[3]);
+    caps.forEach(function (c) { gl.enable(c); });
+    gl.disableVertexAttribArray(0);
+    if (first.buffer) {
+      gl.bindBuffer(gl.ARRAY_BUFFER, first.buffer);
+      gl.vertexAttribPointer(0, first.size, first.type, first.normalized, first.stride, first.offset);
+    }
+    arrays.forEach(function (i) { gl.enableVertexAttribArray(i); });
+    gl.bindBuffer(gl.ARRAY_BUFFER, arrayBuffer);
+    gl.viewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+    gl.bindTexture(gl.TEXTURE_2D, target);
+    [corners].forEach(function (b) { gl.deleteBuffer(b); });
+    gl.deleteFramebuffer(into);
+    gl.deleteTexture(source);
+    gl.deleteProgram(magnify);
+    shaders.forEach(function (shader) { gl.deleteShader(shader); });
   }
   Module.mahjongPictureUpload = function (gl, number) { upload(gl, pictures[number]); };
   function held(picture) {
@@ -262,23 +358,31 @@
   // there is one in a live context (the binding the renderer knows is put
   // back; the program draws the screen anew), else into a texture of the
   // page's own, or kept for the renderer's upload.
-  function addPart(number, bitmap, blob, y) {
+  // The first part comes with the backdrop, if any, as two: each is
+  // {bitmap, blob, y, rows (a backdrop's, magnified)}.
+  function addPart(number, added, first) {
     var picture = pictures[number];
-    var added = part(bitmap, blob, y ? 0 : number);
-    picture.parts.push({number: added, y: y});
+    var parts = added.map(function (a) {
+      var p = {number: part(a.bitmap, a.blob, first && !a.rows ? number : 0), y: a.y, rows: a.rows};
+      picture.parts.push(p);
+      return p;
+    });
     var holder = picture.texture;
     if (!holder) return uploadEarly(number);
     if (holder.context.isContextLost()) return;
     var gl = holder.context;
     var bound = gl.getParameter(gl.TEXTURE_BINDING_2D);
     gl.bindTexture(gl.TEXTURE_2D, holder.texture);
-    gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, y, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    parts.forEach(function (p) { put(gl, picture, p); });
     gl.bindTexture(gl.TEXTURE_2D, bound);
     // Early, the page's own texture: the renderer takes it with every part.
     if (!textures[number]) {
-      Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height, y: y});
-      letGo(added);
-      if (!y) Module.mahjongPicturesLate = true;
+      parts.forEach(function (p) {
+        var bitmap = bitmaps[p.number];
+        Module.mahjongPicturesUploaded.push({width: bitmap.width, height: bitmap.height, y: p.y});
+        letGo(p.number);
+      });
+      if (first) Module.mahjongPicturesLate = true;
       if (Module.calledRun) Module._mahjong_redraw();
     }
   }
@@ -296,12 +400,14 @@
     if (sharpening || !number || !lateIn) return sharpening;
     var picture = pictures[number];
     sharpening = lateIn.then(function () {
-      return Promise.all([fetchPicture(to), fetchPicture(rests[to])]);
+      return Promise.all([to, rests[to], backdrops[to]].filter(Boolean).map(function (name) { return fetchPicture(name); }));
     }).then(function (parts) {
       var top = parts[0].bitmap;
-      var sharper = {name: to, width: top.width, height: top.height + parts[1].bitmap.height, parts: []};
+      var rows = parts[2] ? band([parts[2].bitmap.width, parts[2].bitmap.height], top.width) : 0;
+      var sharper = {name: to, width: top.width, height: rows + top.height + parts[1].bitmap.height, parts: []};
       parts.forEach(function (p, i) {
-        sharper.parts.push({number: part(p.bitmap, p.blob), y: i ? top.height : 0});
+        sharper.parts.push({number: part(p.bitmap, p.blob), y: [rows, rows + top.height, 0][i],
+                            rows: i == 2 ? rows : undefined});
       });
       if (sharper.width != 2 * picture.width || sharper.height != 2 * picture.height) {
         throw new Error('assets/' + to + ' is not twice assets/' + from);
@@ -428,10 +534,22 @@
   // Every picture's top part in (and in a texture): the page shows the
   // program's first screen only then (Module.mahjongPicturesLate: put in
   // after the program had drawn without it).
+  function earlyPicture(name) {
+    var e = early[name];
+    if (!e || !e.bitmap) return fetchPicture(name);
+    return Promise.all([e.bitmap, e.body]).then(function (b) { return {bitmap: b[0], blob: b[1]}; });
+  }
   Module.mahjongPicturesIn = Promise.all(Object.keys(pictures).map(function (number) {
-    var name = pictures[number].name;
-    return Promise.all([files[name].bitmap, files[name].body]).then(function (b) {
-      addPart(Number(number), b[0], b[1], 0);
+    var picture = pictures[number];
+    var name = picture.name;
+    var top = Promise.all([files[name].bitmap, files[name].body]).then(function (b) {
+      return {bitmap: b[0], blob: b[1], y: picture.band || 0};
+    });
+    var backdrop = picture.backdrop && earlyPicture(picture.backdrop).then(function (p) {
+      return {bitmap: p.bitmap, blob: p.blob, y: 0, rows: picture.band};
+    });
+    return Promise.all([top].concat(backdrop ? [backdrop] : [])).then(function (added) {
+      addPart(Number(number), added.reverse(), true);
     });
   })).then(null, function (error) {
     abort('the game could not load its files: ' + error.message);
@@ -451,7 +569,7 @@
         .map(function (number) {
           var rest = fetchPicture(pictures[number].rest, typeof mahjongLoad != 'undefined' && mahjongLoad.rest);
           return rest.then(function (p) {
-            addPart(Number(number), p.bitmap, p.blob, pictures[number].height - p.bitmap.height);
+            addPart(Number(number), [{bitmap: p.bitmap, blob: p.blob, y: pictures[number].height - p.bitmap.height}]);
           });
         })).then(function () {
           Module.mahjongArtIn = true;

@@ -82,28 +82,30 @@ def _extruded(image, border):
     return out
 
 
-def build(regions, width=2048, heights=(1024, 2048), border=1, gap=1, trim=False, first=None):
+def build(regions, width=2048, heights=(1024, 2048), border=1, gap=1, trim=False, first=None, alone=None):
     """regions: ordered list of (name, image). Returns (page image, [(name,
-    x, y, w, h)], split) on the smallest page height that holds everything;
-    trim cuts the page down to the rows in use (a multiple of 4). first(name)
-    picks the regions packed into the page's top rows, above all the others:
-    split is the first row below them (a multiple of 4; 0 without first), so
-    that the page can be cut there into the pictures of a first screen and
-    of the rest."""
+    x, y, w, h)], split, band) on the smallest page height that holds
+    everything; trim cuts the page down to the rows in use (a multiple of 4).
+    first(name) picks the regions packed into the page's top rows, above all
+    the others: split is the first row below them (a multiple of 4; 0
+    without first), so that the page can be cut there into the pictures of a
+    first screen and of the rest. alone(name) picks those of them packed
+    into the rows above the first screen's others, sharing them with no
+    other region: band is the first row below them (0 without alone)."""
     pad = border + gap
     sizes = [(im.width + 2 * pad, im.height + 2 * pad) for _, im in regions]
-    top = [i for i, (name, _) in enumerate(regions) if first and first(name)]
-    below = [i for i in range(len(regions)) if i not in top]
+    groups = ([i for i, (name, _) in enumerate(regions) if alone and alone(name)],
+              [i for i, (name, _) in enumerate(regions) if first and first(name) and not (alone and alone(name))],
+              [i for i, (name, _) in enumerate(regions) if not (first and first(name)) and not (alone and alone(name))])
     for height in heights:
         try:
             places = [None] * len(regions)
-            split = 0
-            if top:
-                for i, place in zip(top, skyline_pack([sizes[i] for i in top], width, height)):
-                    places[i] = place
-                split = (max(places[i][1] + sizes[i][1] for i in top) + 3) // 4 * 4
-            for i, (x, y) in zip(below, skyline_pack([sizes[i] for i in below], width, height - split)):
-                places[i] = (x, y + split)
+            cuts = [0]
+            for group in groups:
+                for i, (x, y) in zip(group, skyline_pack([sizes[i] for i in group], width, height - cuts[-1])):
+                    places[i] = (x, y + cuts[-1])
+                cuts.append(max([(places[i][1] + sizes[i][1] + 3) // 4 * 4 for i in group], default=cuts[-1]))
+            band, split = cuts[1], cuts[2]
             break
         except PackError:
             continue
@@ -117,16 +119,16 @@ def build(regions, width=2048, heights=(1024, 2048), border=1, gap=1, trim=False
     for (name, image), (x, y) in zip(regions, places):
         page.paste(_extruded(image, border), (x + gap, y + gap))
         table.append((name, x + pad, y + pad, image.width, image.height))
-    return page, table, split
+    return page, table, split, band
 
 
-def build_scaled(regions, table, size, split, factor, border):
+def build_scaled(regions, table, size, split, band, factor, border):
     """The page build() made for `table` on a page of `size` (cut at
-    `split`), again from regions drawn `factor` times as large: each at
+    `split` and `band`), again from regions drawn `factor` times as large: each at
     `factor` times its place, on a page `factor` times the size, so that a
     region lies at the same share of both pages and a renderer may draw
     from either page with the same texture coordinates. Returns (page
-    image, table, split) as build() does."""
+    image, table, split, band) as build() does."""
     width, height = size
     page = Image.new("RGBA", (width * factor, height * factor), (0, 0, 0, 0))
     out = []
@@ -135,7 +137,7 @@ def build_scaled(regions, table, size, split, factor, border):
             raise PackError("%s is not %d times %s" % (name, factor, known))
         page.paste(_extruded(image, border), (x * factor - border, y * factor - border))
         out.append((name, x * factor, y * factor, image.width, image.height))
-    return page, out, split * factor
+    return page, out, split * factor, band * factor
 
 
 def region_list(image_path, table):

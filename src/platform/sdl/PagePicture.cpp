@@ -53,7 +53,11 @@ EM_JS(int, pixelsFromPage, (int picture, int width, int height, std::uint8_t* in
     canvas.width = width;
     canvas.height = height;
     var context = canvas.getContext('2d');
-    held.parts.forEach(function (part) { context.drawImage(Module.mahjongPictureBitmaps[part.number], 0, part.y); });
+    held.parts.forEach(function (part) {
+        var bitmap = Module.mahjongPictureBitmaps[part.number];
+        if (part.rows) context.drawImage(bitmap, 0, part.y, width, part.rows);
+        else context.drawImage(bitmap, 0, part.y);
+    });
     HEAPU8.set(context.getImageData(0, 0, width, height).data, into);
     return 1;
 });
