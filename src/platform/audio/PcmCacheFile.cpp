@@ -1,5 +1,7 @@
 #include "platform/audio/PcmCacheFile.h"
 
+#include "platform/system/Fnv1a.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,11 +37,7 @@ struct Header {
 };
 static_assert(sizeof(Header) == 40);
 
-// FNV-1a, 64 bits, continued from `h`.
-std::uint64_t hash(std::span<const std::uint8_t> bytes, std::uint64_t h = 0xcbf29ce484222325ull) {
-    for (std::uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
-    return h;
-}
+std::uint64_t hash(std::span<const std::uint8_t> bytes) { return Fnv1a().add(bytes).value(); }
 
 std::filesystem::path fileFor(const std::filesystem::path& folder, const Header& key) {
     char name[96];
@@ -109,20 +107,20 @@ std::unique_ptr<PcmCacheFile> PcmCacheFile::find(const std::filesystem::path& fo
     // Read through once: a damaged file is not played, and the samples are
     // in the page cache before the audio thread wants them.
     std::array<std::uint8_t, CHECK_CHUNK> chunk;
-    std::uint64_t h = hash({});
+    Fnv1a h;
     for (std::uint32_t at = 0; at < header.size;) {
         const auto n = static_cast<std::uint32_t>(std::min<size_t>(chunk.size(), header.size - at));
         if (!preadAll(fd, chunk.data(), n, off_t(sizeof header + at))) return nullptr;
-        h = hash({chunk.data(), n}, h);
+        h.add({chunk.data(), n});
         at += n;
     }
-    if (h != header.samplesHash) return nullptr;
+    if (h.value() != header.samplesHash) return nullptr;
     file->_size = header.size;
     return file;
 }
 
 PcmCacheFile::Writer::Writer(const std::filesystem::path& folder, std::span<const std::uint8_t> encoded, Format format)
-    : _folder(folder), _encodedHash(hash(encoded)), _format(format), _samplesHash(hash({})) {
+    : _folder(folder), _encodedHash(hash(encoded)), _format(format), _samplesHash(Fnv1a::OFFSET_BASIS) {
     _path = fileFor(folder, keyOf(_encodedHash, format));
     _temporary = std::filesystem::path(_path).concat(".tmp" + std::to_string(::getpid()));
     try {
@@ -158,7 +156,7 @@ void PcmCacheFile::Writer::append(std::span<const std::uint8_t> samples) {
     } catch (const std::exception& e) {
         fail(e);
     }
-    _samplesHash = hash(samples, _samplesHash);
+    _samplesHash = Fnv1a(_samplesHash).add(samples).value();
     _size += samples.size();
 }
 

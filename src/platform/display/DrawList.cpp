@@ -88,9 +88,9 @@ std::span<const DrawList::Bars> DrawList::barsIn(int first, int count) const {
 
 void DrawList::Bars::sendTo(Renderer& renderer) const {
     if (dims) {
-        renderer.dimBars(opacity);
+        renderer.dimBars(texture, region, tint, opacity);
     } else {
-        renderer.setBackdrop(texture, region);
+        renderer.setBackdrop(texture, region, placed);
     }
 }
 

@@ -34,13 +34,15 @@ public:
     void addCopies(const DrawList& from, int first, int count);
 
     // What the bars show from here on (Renderer::setBackdrop, or with
-    // `dims` Renderer::dimBars by `opacity`), kept in the list so that a
+    // `dims` Renderer::dimBars), kept in the list so that a
     // subtree copied from it sets the bars as drawing it did.
     struct Bars {
         int at;  // the draw it comes before
-        TextureHandle texture;
+        TextureHandle texture;  // the backdrop's, or with `dims` the cover's
         Rectangle region;
+        Rectangle placed;  // stage units
         bool dims;
+        Color tint;
         double opacity;
         void sendTo(Renderer& renderer) const;
     };

@@ -5,6 +5,9 @@
 #include "platform/display/DrawList.h"
 #include "platform/display/Texture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 void Painter::begin(Renderer& renderer, DrawList& list, const DrawList* before) {
@@ -103,29 +106,35 @@ void Painter::drawTextureRegion(const Texture& texture, const Rectangle& pixels,
     drawTriangles(texture.base().get(), quad, indices);
 }
 
-void Painter::drawTexture(const Texture& texture, const Rectangle& area, Color tint) {
-    const Rectangle& region = texture.pixelRegion();
-    Rectangle all{0, 0, region.width, region.height};
-    if (!texture.frame()) {
-        drawTextureRegion(texture, all, area, tint);
-        return;
-    }
+Rectangle Painter::placedContent(const Texture& texture, const Rectangle& area) {
+    if (!texture.frame()) return area;
     // Trimmed: the kept pixels cover only part of the untrimmed picture.
     Rectangle content = texture.contentRectangle();
     double sx = texture.width() > 0 ? area.width / texture.width() : 0;
     double sy = texture.height() > 0 ? area.height / texture.height() : 0;
-    Rectangle placed{area.x + content.x * sx, area.y + content.y * sy, content.width * sx, content.height * sy};
-    drawTextureRegion(texture, all, placed, tint);
+    return {area.x + content.x * sx, area.y + content.y * sy, content.width * sx, content.height * sy};
 }
 
-void Painter::showInBars(const Texture& texture) {
+void Painter::drawTexture(const Texture& texture, const Rectangle& area, Color tint) {
+    const Rectangle& region = texture.pixelRegion();
+    drawTextureRegion(texture, {0, 0, region.width, region.height}, placedContent(texture, area), tint);
+}
+
+void Painter::showInBars(const Texture& texture, const Rectangle& area) {
     const Rectangle& pixels = texture.pixelRegion();
     const double u0 = texture.u(0), v0 = texture.v(0);
+    const Rectangle drawn = placedContent(texture, area);
+    const Point a = _matrix.transform(drawn.x, drawn.y), b = _matrix.transform(drawn.right(), drawn.bottom());
+    const Rectangle placed{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     bars({0, handleFor(*texture.base()), {u0, v0, texture.u(pixels.width) - u0, texture.v(pixels.height) - v0},
-          false, 0});
+          placed, false, {}, 0});
 }
 
-void Painter::dimBars() { bars({0, 0, {}, true, _alpha}); }
+void Painter::dimBars(const Texture& texture, const Rectangle& pixels, Color tint) {
+    const double u0 = texture.u(pixels.x), v0 = texture.v(pixels.y);
+    bars({0, handleFor(*texture.base()), {u0, v0, texture.u(pixels.right()) - u0, texture.v(pixels.bottom()) - v0}, {},
+          true, tint, _alpha});
+}
 
 void Painter::bars(const DrawList::Bars& bars) {
     _list->addBars(bars);

@@ -56,12 +56,13 @@ public:
     // Part of a texture: `pixels` in the texture's region pixels, drawn over `area`.
     void drawTextureRegion(const Texture& texture, const Rectangle& pixels, const Rectangle& area, Color tint = {});
     void fillRectangle(const Rectangle& area, Color color);
-    // Shows the texture in the renderer's bars around the stage
-    // (Renderer::setBackdrop).
-    void showInBars(const Texture& texture);
-    // Darkens the bars as much as a black cover drawn now darkens the stage
+    // Shows the texture, as drawTexture draws it over `area`, in the
+    // renderer's bars around the stage (Renderer::setBackdrop).
+    void showInBars(const Texture& texture, const Rectangle& area);
+    // Covers the bars as the plain `pixels` (region pixels) of `texture`,
+    // tinted and at this painter's opacity, cover the stage
     // (Renderer::dimBars).
-    void dimBars();
+    void dimBars(const Texture& texture, const Rectangle& pixels, Color tint);
 
     // The renderer's handle of a base texture, uploading it on first use.
     TextureHandle handleFor(const BaseTexture& texture);
@@ -69,6 +70,8 @@ public:
 
 private:
     void bars(const DrawList::Bars& bars);
+    // Where drawTexture puts the texture's kept pixels when drawn over `area`.
+    static Rectangle placedContent(const Texture& texture, const Rectangle& area);
     struct Upload {
         std::weak_ptr<const BaseTexture> texture;
         TextureHandle handle = 0;

@@ -27,7 +27,7 @@ void Picture::setColor(Color color) {
 void Picture::render(Painter& painter) const {
     if (!_texture) return;
     // Before its draw, so that the draw's copies carry it (DrawList::Backdrop).
-    if (_shownInBars) painter.showInBars(*_texture);
+    if (_shownInBars) painter.showInBars(*_texture, {0, 0, _w, _h});
     painter.drawTexture(*_texture, {0, 0, _w, _h}, _color);
 }
 

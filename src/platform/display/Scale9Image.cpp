@@ -57,8 +57,6 @@ void Scale9Image::setColor(Color color) {
 }
 
 void Scale9Image::render(Painter& painter) const {
-    // Before its draws, so that their copies carry it (DrawList::Bars).
-    if (_dimsBars) painter.dimBars();
     const Texture& t = *_texture;
     double s = t.scale();
     double tw = t.pixelRegion().width / s, th = t.pixelRegion().height / s;
@@ -68,6 +66,9 @@ void Scale9Image::render(Painter& painter) const {
     // Texture side, in region pixels.
     const double us[4] = {0, _grid.x * s, _grid.right() * s, tw * s};
     const double vs[4] = {0, _grid.y * s, _grid.bottom() * s, th * s};
+    // Before its draws, so that their copies carry it (DrawList::Bars). The
+    // bars take the middle slice, which is what covers the stage.
+    if (_dimsBars) painter.dimBars(t, {us[1], vs[1], us[2] - us[1], vs[2] - vs[1]}, _color);
 
     Vertex vertices[16];
     for (int row = 0; row < 4; ++row) {

@@ -28,8 +28,8 @@ public:
 
     Color color() const { return _color; }
     void setColor(Color color);
-    // A black cover over a letterboxed stage: the window's bars are darkened
-    // as much as the stage beneath it.
+    // A cover over a letterboxed stage: the window's bars are covered alike,
+    // by the middle slice.
     void setDimsBars(bool on) { _dimsBars = on; }
 
     void render(Painter& painter) const override;

@@ -62,17 +62,27 @@ public:
                                std::span<const int> indices) = 0;
     virtual void endFrame() = 0;
     // What the bars around a letterboxed stage show from now on: `region`
-    // (0..1 over the base texture) of `texture`, scaled to cover the whole
-    // output and centred; 0 for plain black. Set while drawing a frame, it
-    // shows in that frame. Renderers without bars ignore it.
-    virtual void setBackdrop(TextureHandle texture, const Rectangle& region) {
+    // (0..1 over the base texture) of `texture`, which the stage draws over
+    // `placed` (stage units), continued into the bars as mirror images of
+    // itself so that nothing changes where stage and bars meet; an empty
+    // `placed` scales the region to cover the whole output, centred. 0 for
+    // plain black. Set while drawing a frame, it shows in that frame.
+    // Renderers without bars ignore it.
+    virtual void setBackdrop(TextureHandle texture, const Rectangle& region, const Rectangle& placed) {
         (void)texture;
         (void)region;
+        (void)placed;
     }
-    // The bars darkened from now on as a black cover of `opacity` darkens
-    // the stage (a popup's cover over the screen); setBackdrop takes the
-    // darkening away again.
-    virtual void dimBars(double opacity) { (void)opacity; }
+    // The bars covered from now on as a popup's cover covers the stage:
+    // `region` (0..1 over the base texture) of `cover`, a plain colour
+    // stretched over each bar, tinted by `tint` and drawn at `opacity`
+    // (0 for `cover`: black). setBackdrop takes the cover away again.
+    virtual void dimBars(TextureHandle cover, const Rectangle& region, Color tint, double opacity) {
+        (void)cover;
+        (void)region;
+        (void)tint;
+        (void)opacity;
+    }
 
     // Draw calls issued to the backend in the last finished frame.
     virtual int drawCallsLastFrame() const = 0;

@@ -3,6 +3,7 @@
 #include "platform/render/TransparentEdges.h"
 #include "platform/sdl/PagePicture.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -121,6 +122,7 @@ void SdlRenderer::destroyTexture(TextureHandle handle) {
     if (_inFrame && _batchTexture == handle) flush();
     _scaledCopies.forget(handle);
     if (handle == _bars.backdrop) _bars.backdrop = 0;
+    if (handle == _bars.cover) _bars.cover = 0;
     if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
     _textures.erase(it);
 }
@@ -333,45 +335,127 @@ void SdlRenderer::endFrame() {
     }
 }
 
-void SdlRenderer::setBackdrop(TextureHandle texture, const Rectangle& region) {
+void SdlRenderer::setBackdrop(TextureHandle texture, const Rectangle& region, const Rectangle& placed) {
     if (texture != 0 && !_textures.count(texture)) throw std::invalid_argument("unknown texture");
-    _bars = {texture, region, 0};
+    _bars = Bars{};
+    _bars.backdrop = texture;
+    _bars.region = region;
+    _bars.placed = placed;
 }
 
-void SdlRenderer::dimBars(double opacity) { _bars.dim = std::clamp(opacity, 0.0, 1.0); }
+void SdlRenderer::dimBars(TextureHandle cover, const Rectangle& region, Color tint, double opacity) {
+    if (cover != 0 && !_textures.count(cover)) throw std::invalid_argument("unknown texture");
+    _bars.cover = cover;
+    _bars.coverRegion = region;
+    _bars.coverTint = tint;
+    _bars.dim = std::clamp(opacity, 0.0, 1.0);
+}
+
+namespace {
+
+// Region (0..1) of a texture in its pixels.
+SDL_Rect texturePixels(SDL_Texture* texture, const Rectangle& region) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    return {int(std::lround(region.x * tw)), int(std::lround(region.y * th)), int(std::lround(region.width * tw)),
+            int(std::lround(region.height * th))};
+}
+
+}  // namespace
 
 void SdlRenderer::drawBackdropInBars() {
     if (!hasBars()) return;
-    SDL_Texture* texture = _bars.backdrop ? _textures.at(_bars.backdrop).sdl : nullptr;
-    if (!texture) return;  // black, as cleared
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const SDL_FRect from{float(_bars.region.x * tw), float(_bars.region.y * th), float(_bars.region.width * tw),
-                         float(_bars.region.height * th)};
     const int w = outputWidth(), h = outputHeight();
-    if (from.w <= 0 || from.h <= 0) return;
-    // Covering: the larger scale, the overhang cut evenly from both sides.
-    const float scale = std::max(float(w) / from.w, float(h) / from.h);
-    const float cutX = (from.w - float(w) / scale) / 2, cutY = (from.h - float(h) / scale) / 2;
-    const SDL_Rect source{int(std::lround(from.x + cutX)), int(std::lround(from.y + cutY)),
-                          int(std::lround(float(w) / scale)), int(std::lround(float(h) / scale))};
     const SDL_Rect stage = stageRect();
-    const SDL_Rect bars[4] = {{0, 0, w, stage.y},
-                              {0, stage.y + stage.h, w, h - stage.y - stage.h},
-                              {0, stage.y, stage.x, stage.h},
-                              {stage.x + stage.w, stage.y, w - stage.x - stage.w, stage.h}};
+    const std::array<SDL_Rect, 4> all = {SDL_Rect{0, 0, w, stage.y},
+                                         SDL_Rect{0, stage.y + stage.h, w, h - stage.y - stage.h},
+                                         SDL_Rect{0, stage.y, stage.x, stage.h},
+                                         SDL_Rect{stage.x + stage.w, stage.y, w - stage.x - stage.w, stage.h}};
+    std::vector<SDL_Rect> bars;
+    for (const SDL_Rect& bar : all) {
+        if (bar.w > 0 && bar.h > 0) bars.push_back(bar);
+    }
+    if (_bars.backdrop) drawBackdrop(bars);  // else black, as cleared
+    if (_bars.dim > 0) drawCoverOverBars(bars);
+}
+
+void SdlRenderer::drawBackdrop(std::span<const SDL_Rect> bars) {
+    SDL_Texture* texture = _textures.at(_bars.backdrop).sdl;
+    if (!texture) return;
+    const SDL_Rect source = texturePixels(texture, _bars.region);
+    if (source.w <= 0 || source.h <= 0) return;
     SDL_SetTextureBlendMode(texture, _textureBlend);
-    // A black cover over the texture, as the colour times what it leaves.
-    const auto left = Uint8(std::lround(255 * (1 - _bars.dim)));
-    SDL_SetTextureColorMod(texture, left, left, left);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    const SDL_Rect whole{0, 0, w, h};
+    const Rectangle& placed = _bars.placed;
+    const double pw = placed.width * _letterbox.scale, ph = placed.height * _letterbox.scale;
+    if (!(pw >= 1 && ph >= 1)) {
+        // Covering: the larger scale, the overhang cut evenly from both sides.
+        const int w = outputWidth(), h = outputHeight();
+        const double scale = std::max(double(w) / source.w, double(h) / source.h);
+        const double cutX = (source.w - w / scale) / 2, cutY = (source.h - h / scale) / 2;
+        const SDL_Rect cut{int(std::lround(source.x + cutX)), int(std::lround(source.y + cutY)),
+                           int(std::lround(w / scale)), int(std::lround(h / scale))};
+        const SDL_Rect whole{0, 0, w, h};
+        for (const SDL_Rect& bar : bars) {
+            SDL_RenderSetClipRect(_renderer, &bar);
+            SDL_RenderCopy(_renderer, texture, &cut, &whole);
+            ++_drawCalls;
+        }
+        return;
+    }
+    // The picture where the stage draws it, repeated as its own mirror image
+    // outwards (every other copy flipped), so that across the stage's edge
+    // each bar shows what lies beside that edge in the picture.
+    const double x0 = _letterbox.toWindowX(placed.x), y0 = _letterbox.toWindowY(placed.y);
+    const auto edgeX = [&](long i) { return int(std::lround(x0 + double(i) * pw)); };
+    const auto edgeY = [&](long j) { return int(std::lround(y0 + double(j) * ph)); };
     for (const SDL_Rect& bar : bars) {
-        if (bar.w <= 0 || bar.h <= 0) continue;
         SDL_RenderSetClipRect(_renderer, &bar);
-        SDL_RenderCopy(_renderer, texture, &source, &whole);
+        const long i0 = long(std::floor((bar.x - x0) / pw)), i1 = long(std::floor((bar.x + bar.w - x0) / pw));
+        const long j0 = long(std::floor((bar.y - y0) / ph)), j1 = long(std::floor((bar.y + bar.h - y0) / ph));
+        for (long j = j0; j <= j1; ++j) {
+            for (long i = i0; i <= i1; ++i) {
+                const SDL_Rect copy{edgeX(i), edgeY(j), edgeX(i + 1) - edgeX(i), edgeY(j + 1) - edgeY(j)};
+                const int flip = (i % 2 != 0 ? SDL_FLIP_HORIZONTAL : 0) | (j % 2 != 0 ? SDL_FLIP_VERTICAL : 0);
+                SDL_RenderCopyEx(_renderer, texture, &source, &copy, 0, nullptr, SDL_RendererFlip(flip));
+                ++_drawCalls;
+            }
+        }
+    }
+}
+
+void SdlRenderer::drawCoverOverBars(std::span<const SDL_Rect> bars) {
+    SDL_Texture* cover = _bars.cover ? _textures.at(_bars.cover).sdl : nullptr;
+    const Color tint = _bars.coverTint;
+    const double opacity = _bars.dim * tint.a / 255.0;
+    if (!cover) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, Uint8(std::lround(255 * opacity)));
+        for (const SDL_Rect& bar : bars) {
+            SDL_RenderSetClipRect(_renderer, &bar);
+            SDL_RenderFillRect(_renderer, &bar);
+            ++_drawCalls;
+        }
+        return;
+    }
+    const SDL_Rect source = texturePixels(cover, _bars.coverRegion);
+    if (source.w <= 0 || source.h <= 0) return;
+    // As the stage's triangles carry it: premultiplied textures take the
+    // opacity in their colour too.
+    const double colour = _premultiply ? opacity : 1.0;
+    SDL_SetTextureBlendMode(cover, _textureBlend);
+    SDL_SetTextureColorMod(cover, Uint8(std::lround(tint.r * colour)), Uint8(std::lround(tint.g * colour)),
+                           Uint8(std::lround(tint.b * colour)));
+    SDL_SetTextureAlphaMod(cover, Uint8(std::lround(255 * opacity)));
+    for (const SDL_Rect& bar : bars) {
+        SDL_RenderSetClipRect(_renderer, &bar);
+        SDL_RenderCopy(_renderer, cover, &source, &bar);
         ++_drawCalls;
     }
+    // The cover is a part of an atlas whose other parts are drawn as they are.
+    SDL_SetTextureColorMod(cover, 255, 255, 255);
+    SDL_SetTextureAlphaMod(cover, 255);
 }
 
 bool SdlRenderer::hasBars() const {

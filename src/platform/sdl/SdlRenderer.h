@@ -40,6 +40,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,8 @@ public:
                        std::span<const int> indices) override;
     void endFrame() override;
     int drawCallsLastFrame() const override { return _drawCallsLastFrame; }
-    void setBackdrop(TextureHandle texture, const Rectangle& region) override;
-    void dimBars(double opacity) override;
+    void setBackdrop(TextureHandle texture, const Rectangle& region, const Rectangle& placed) override;
+    void dimBars(TextureHandle cover, const Rectangle& region, Color tint, double opacity) override;
 
     void setLetterbox(const Letterbox& letterbox) {
         if (!(letterbox == _letterbox)) {
@@ -140,6 +141,8 @@ private:
     SDL_Vertex toSdl(const Vertex& vertex, bool textured) const;
     bool hasBars() const;
     void drawBackdropInBars();
+    void drawBackdrop(std::span<const SDL_Rect> bars);
+    void drawCoverOverBars(std::span<const SDL_Rect> bars);
     void clipBatch();
 
     SDL_Renderer* _renderer;
@@ -153,6 +156,10 @@ private:
     struct Bars {
         TextureHandle backdrop = 0;
         Rectangle region;
+        Rectangle placed;
+        TextureHandle cover = 0;
+        Rectangle coverRegion;
+        Color coverTint;
         double dim = 0;
         friend bool operator==(const Bars&, const Bars&) = default;
     };

@@ -20,6 +20,7 @@
 
 #include "mahjong/board/DrawnBoard.h"
 #include "mahjong/board/MahjongWinnableDealPolicy.h"
+#include "platform/system/Fnv1a.h"
 
 namespace {
 
@@ -59,21 +60,15 @@ constexpr std::uint64_t GOLDEN[] = {
     0x782a6fdde7c5ff91ull,  // four free, 8 faces four times
 };
 
-// FNV-1a, 64 bits.
-void mix(std::uint64_t& hash, const std::string& text) {
-    for (const unsigned char ch : text) {
-        hash ^= ch;
-        hash *= 0x100000001b3ull;
-    }
-    hash ^= 0xff;
-    hash *= 0x100000001b3ull;
-}
+// Each text ends in a byte no text holds, so that moving a character from one
+// text to the next changes the hash.
+void mix(platform::Fnv1a& hash, const std::string& text) { hash.add(text).add(std::uint8_t{0xff}); }
 
 // Level starts on seeds 1 to 8, each followed by a player's re-deal: the
 // boards as their grids' texts (every cell holds its tile's id), hashed.
 std::uint64_t dealHash(const Case& c) {
     const std::string layout = test::drawn(*c.layout).format();
-    std::uint64_t hash = 0xcbf29ce484222325ull;
+    platform::Fnv1a hash;
     for (unsigned seed = 1; seed <= 8; ++seed) {
         // The engine's output is fixed by the standard, a distribution's is
         // not: the desktop and the web must hash alike.
@@ -90,7 +85,7 @@ std::uint64_t dealHash(const Case& c) {
         board.redeal(true, random);
         mix(hash, board.layoutDetail().format());
     }
-    return hash;
+    return hash.value();
 }
 
 }  // namespace

@@ -236,6 +236,56 @@ TEST(PartialFrameTest, AreasOverLargeScaledPicturesLookLikeWholeFramesAtAnyScale
     EXPECT_LE(renderer.keptScaledPixels(), 2 * 517 * 389);
 }
 
+// The bars go on with the background where the stage's edge cuts it: what
+// the picture has beyond the edge, then its mirror image, so that no seam
+// shows where stage and bars meet (a square or upright window).
+TEST(PartialFrameTest, TheBarsGoOnWithTheBackgroundAcrossTheStagesEdge) {
+    struct Case {
+        const char* name;
+        int outputWidth, outputHeight;
+        int pictureWidth, pictureHeight;
+        int x, y;  // where the stage places the picture
+    };
+    const Case cases[] = {
+        {"fitted, bars above and below", 320, 400, 320, 240, 0, 0},
+        {"fitted, bars left and right", 480, 240, 320, 240, 0, 0},
+        {"overhanging the stage", 320, 400, 352, 260, -16, -10},
+        {"smaller than the bars are tall", 320, 600, 320, 240, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SurfaceRenderer output(c.outputWidth, c.outputHeight);
+        SdlRenderer& renderer = *output.renderer;
+        const Letterbox box = Letterbox::fit(320, 240, c.outputWidth, c.outputHeight);
+        ASSERT_EQ(box.scale, 1) << c.name;  // so that every pixel can be compared exactly
+        renderer.setLetterbox(box);
+        auto stage = std::make_shared<Stage>(320, 240);
+        auto back = std::make_shared<Picture>(patterned(c.pictureWidth, c.pictureHeight));
+        back->setPosition(c.x, c.y);
+        back->setShownInBars(true);
+        stage->addChild(back);
+        stage->render(renderer);
+        const Image frame = renderer.readPixels();
+        // The picture repeated outwards, every other copy mirrored.
+        const auto mirrored = [](int at, int size) {
+            const int m = ((at % (2 * size)) + 2 * size) % (2 * size);
+            return m < size ? m : 2 * size - 1 - m;
+        };
+        int wrong = 0, barPixels = 0;
+        for (int y = 0; y < c.outputHeight; ++y) {
+            for (int x = 0; x < c.outputWidth; ++x) {
+                const int sx = x - int(box.offsetX), sy = y - int(box.offsetY);
+                if (sx >= 0 && sx < 320 && sy >= 0 && sy < 240) continue;  // the stage
+                ++barPixels;
+                const int px = mirrored(sx - c.x, c.pictureWidth), py = mirrored(sy - c.y, c.pictureHeight);
+                const Color got = frame.pixel(x, y);
+                if (got.r != std::uint8_t(px * 7) || got.g != std::uint8_t(py * 5) || got.b != 90) ++wrong;
+            }
+        }
+        EXPECT_GT(barPixels, 0) << c.name;
+        EXPECT_EQ(wrong, 0) << c.name << ": of " << barPixels << " pixels in the bars";
+    }
+}
+
 // A cover shown in the bars too (the hint over a portrait window) takes
 // them while it is there; once it goes the background, whose draws are
 // copied from the frame before rather than drawn again, has them back.
@@ -278,6 +328,16 @@ TEST(PartialFrameTest, CoversOverTheStageCoverTheBarsAlikeAndGiveThemBack) {
     stage->removeChild(*dim);
     stage->render(renderer);
     EXPECT_EQ(bar(), 90);
+
+    // A cover of a dark colour, not black, colours the bars as the stage.
+    auto tinted = std::make_shared<Scale9Image>(test::solidTexture(6, 6, Color::rgb(0x402010)), Rectangle{2, 2, 2, 2});
+    tinted->setSize(320, 240);
+    tinted->setDimsBars(true);
+    tinted->setAlpha(0.5);
+    stage->addChild(tinted);
+    stage->render(renderer);
+    EXPECT_NEAR(renderer.readPixels().pixel(150, 200).b, 0.5 * 90 + 0.5 * 0x10, 1.5);
+    EXPECT_NEAR(bar(), 0.5 * 90 + 0.5 * 0x10, 1.5) << "the bars alike";
 }
 
 // Until the first frame the start-up picture is drawn again on every expose,

@@ -9,6 +9,7 @@
 #include "mahjong/board/MahjongBoard.h"
 #include "mahjong/model/MahjongLevels.h"
 #include "mahjong/model/domain/MahjongGameModes.h"
+#include "platform/system/Fnv1a.h"
 
 namespace mj {
 
@@ -32,14 +33,10 @@ constexpr const char* WITHOUT_UNDO = "withoutUndo";
 // as runs of eight: compact, and read without a map per tile.
 constexpr std::size_t TILE_NUMBERS = 4;
 
-// What tells a layout apart: its text and its tile count. FNV-1a, written
-// out so that every build and platform computes the same text.
+// What tells a layout apart: its text and its tile count, the same text on
+// every build and platform.
 std::string layoutFingerprint(const MahjongLevel& level) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : level.levelDetail) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
-    }
+    const std::uint64_t hash = platform::Fnv1a().add(level.levelDetail).value();
     char text[32];
     std::snprintf(text, sizeof text, "%d:%016llx", level.totalNumberOfTiles, static_cast<unsigned long long>(hash));
     return text;
