@@ -83,6 +83,22 @@ def _returns(chosen, orders, gap=8):
     return sum(1 for i, kind in enumerate(kinds) if kind in kinds[max(0, i - gap):i])
 
 
+def _bounds_result(chosen):
+    """The layouts that miss the bounds on the fresh deals, said rather than
+    chosen again on them."""
+    missing = sorted(n for n, (_, _, f) in chosen.items() if not f.meets())
+    if not missing:
+        return ""
+    return " on the choosing deals (on the deals here all but " + _exceptions(chosen, missing) + ")"
+
+
+def _exceptions(chosen, numbers):
+    """Layouts with their figures, closely enough to see what they miss."""
+    return ", ".join(f"#{n} (cleared {100 * chosen[n][2].cleared_share():.1f} %, re-deals "
+                     f"{_redeals(chosen[n][2].redeals_per_clear())}, failed {100 * chosen[n][2].failed_share():.1f} %, "
+                     f"free {_pct(chosen[n][2].free_share())})" for n in numbers)
+
+
 def _friendly_result(chosen, orders):
     """Whether the first twelve of every mode keep to the friendly targets on
     the fresh deals, and which do not."""
@@ -91,7 +107,7 @@ def _friendly_result(chosen, orders):
     if not missing:
         return f"on the deals here all {len(first)} of them keep to those"
     return (f"on the deals here {len(first) - len(missing)} of the {len(first)} keep to those, not "
-            + ", ".join(f"#{n}" for n in missing))
+            + _exceptions(chosen, missing))
 
 
 TABLE_HEAD = ["| Tiles | Layouts | Layers | Above layer 0 | Free | Cleared | Re-deals | Failed |",
@@ -122,7 +138,8 @@ def text(chosen, orders, sheet):
         "- *failed*: the casual player's games that end with tiles left and at most one of them free.",
         "",
         f"Every layout keeps to: free ≥ {_pct(measure.MIN_FREE)}, cleared ≥ {_pct(measure.MIN_CLEARED)}, "
-        f"re-deals ≤ {measure.MAX_REDEALS:g}, failed ≤ {_pct(measure.MAX_FAILED)}; the medians over the 400 to",
+        f"re-deals ≤ {measure.MAX_REDEALS:g}, failed ≤ {_pct(measure.MAX_FAILED)}{_bounds_result(chosen)}; "
+        "the medians over the 400 to",
         f"cleared ≥ {_pct(measure.MEDIANS['cleared'])}, re-deals ≤ {measure.MEDIANS['redeals']:g}, "
         f"failed ≤ {_pct(measure.MEDIANS['failed'])}. The first twelve levels of every mode are chosen for",
         f"cleared ≥ {_pct(measure.FRIENDLY['cleared'])}, re-deals ≤ {measure.FRIENDLY['redeals']:g}, "
