@@ -20,15 +20,19 @@ set(MAHJONG_PACKED_IMAGES GameAtlasTexture GameAtlasTexture2x StickRiceTexture B
 # less and the downloads run in parallel. The page fetches one of the two
 # atlases, the one for the screen's density.
 # The pictures among them come in the browser's own formats, small on the
-# wire (tools/art/generate makes them), for the browser to decode.
-# Start-up does without the music (sound may start only at the first touch
-# anyway): the page brings it once the first screen is up.
+# wire (tools/art/generate makes them), for the browser to decode: the
+# font's page too, smaller as a lossless WebP than in the program.
+# Start-up does without the music and the effects (sound may start only at
+# the first touch anyway): the page brings them once the first screen is up,
+# so that the effects (a fifth of the program, compressed) are not in the
+# way of the program, nor their decoding in its start.
 if(EMSCRIPTEN)
-  set(MAHJONG_FETCHED_FILES GameAtlasTexture GameAtlasTexture2x Loading GameMusicSound)
-  set(MAHJONG_LATE_FILES GameMusicSound)
+  set(MAHJONG_LATE_FILES GameMusicSound ClickSFX MatchSFX BlockedSFX LevelCompletedSFX TickSFX)
+  set(MAHJONG_FETCHED_FILES GameAtlasTexture GameAtlasTexture2x StickRiceTexture Loading ${MAHJONG_LATE_FILES})
   set(MAHJONG_WEB_PICTURES
     GameAtlasTexture   web/Game.webp
     GameAtlasTexture2x web/Game-2x.webp
+    StickRiceTexture   web/StickRice.webp
     Loading            web/Loading.webp)
   # Only the page fetches these: the rows of each atlas below the first
   # screen's regions, once that screen is drawn (web/pre.js puts the two
@@ -38,6 +42,7 @@ if(EMSCRIPTEN)
     GameAtlasTexture2xRest web/Game-2x-rest.webp)
 endif()
 set(MAHJONG_FETCHED_INPUTS)
+set(fetched_in_order)
 set(MAHJONG_FETCHED_ORIGINALS)
 set(MAHJONG_FETCHED_PICTURES)
 
@@ -67,6 +72,7 @@ foreach(symbol file IN ZIP_LISTS embed_symbols embed_files)
   set(input ${CMAKE_SOURCE_DIR}/assets/${file})
   set(output ${embed_dir}/Embedded${symbol}.cpp)
   if(symbol IN_LIST MAHJONG_FETCHED_FILES)
+    list(APPEND fetched_in_order ${symbol})
     configure_file(${CMAKE_SOURCE_DIR}/cmake/FetchedFile.cpp.in ${output} @ONLY)
     list(APPEND MAHJONG_FETCHED_ORIGINALS ${input})
     list(FIND MAHJONG_WEB_PICTURES ${symbol} picture)
@@ -102,6 +108,8 @@ foreach(symbol file IN ZIP_LISTS embed_symbols embed_files)
     string(APPEND embed_declarations "inline bool ${symbol}Available() { return true; }\n")
   endif()
 endforeach()
+# The names in the order of their inputs, which the users of both pair up.
+set(MAHJONG_FETCHED_FILES ${fetched_in_order})
 
 file(CONFIGURE OUTPUT ${embed_dir}/EmbeddedFiles.h CONTENT
 "#pragma once

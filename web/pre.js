@@ -2,7 +2,7 @@
 // the browser's IndexedDB: it is read in before the game starts, and written
 // back after every store write; a write is kept only once that sync is done.
 // The asset files that do not sit inside the program are put in /assets:
-// before main, but for those start-up does without (the music), which come
+// before main, but for those start-up does without (the sounds), which come
 // when the page asks (Module.mahjongFetchLate).
 (function () {
   var DATA = '/mahjong-data';
@@ -114,6 +114,14 @@
     }
   }
 
+  // Asked for as soon as the page runs this, not once the program is in:
+  // on a reload the browser grants it only once the page before has gone,
+  // which may take longer than the program's compiled code takes to come
+  // from the cache, and the answer would then wait behind the atlas's upload.
+  var lockTaken = new Promise(function (resolve) {
+    if (hasIndexedDB()) takeTheLock(resolve);
+  });
+
   function hasIndexedDB() {
     try {
       return typeof indexedDB !== 'undefined' && !!indexedDB;
@@ -131,7 +139,7 @@
     FS.mount(IDBFS, {}, DATA);
     watchAborts();
     addRunDependency('mahjong-data');
-    takeTheLock(function () {
+    lockTaken.then(function () {
       FS.syncfs(true, function (error) {
         if (error) {
           store.readFailed = true;
@@ -335,10 +343,28 @@
   // the canvas's WebGL context, made here with the attributes the program's
   // renderer asks for (the browser hands it the same context). The renderer
   // then takes that texture (platform/sdl/PagePicture) instead of uploading.
+  // The extensions the program's GL layer turns on when it takes the context
+  // (all but the debugging ones) are turned on here too once the main thread
+  // has nothing else to do (the program's download, on a first visit): the
+  // first turning on of each costs a trip to the GPU process (50 ms of the
+  // program's start, throttled), a second one nothing.
   var textures = Module.mahjongPictureTextures = {};
-  function uploadEarly(number) {
+  var earlyContext = null;
+  function context() {
+    if (earlyContext) return earlyContext;
     var gl = Module.canvas && Module.canvas.getContext &&
              Module.canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
+    if (!gl) return null;
+    (window.requestIdleCallback || setTimeout)(function () {
+      if (Module.calledRun || gl.isContextLost()) return;
+      (gl.getSupportedExtensions() || []).forEach(function (name) {
+        if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) gl.getExtension(name);
+      });
+    });
+    return earlyContext = gl;
+  }
+  function uploadEarly(number) {
+    var gl = context();
     if (!gl || gl.isContextLost()) return;
     var texture = gl.createTexture();
     gl.bindTexture(gl.TEXTURE_2D, texture);
@@ -433,15 +459,17 @@
         }, function (error) {
           abort('the game could not load its pictures: ' + error.message);
         });
+      // Each goes to the program as it comes: an effect need not wait for the music.
       lateIn = restsIn.then(function () {
         return Promise.all(late.map(function (name) {
           return body(name).then(function (b) {
             FS.writeFile('/assets/' + name, new Uint8Array(b), {canOwn: true});
+            Module._mahjong_files_arrived();
           }, function (error) {
             console.warn('mahjong: ' + error.message + '; the game goes on without it');
           });
         }));
-      }).then(function () { Module._mahjong_files_arrived(); });
+      });
     }
     return lateIn;
   };

@@ -539,7 +539,8 @@ async function main() {
       return performance.getEntriesByType('resource').filter((e) => e.startTime < shown)
         .map((e) => new URL(e.name).pathname);
     })()`);
-    const drawn = ['/assets/Loading', '/assets/GameAtlasTexture2x', '/mahjong.js', '/mahjong.wasm'];
+    const drawn = ['/assets/Loading', '/assets/GameAtlasTexture2x', '/assets/StickRiceTexture', '/mahjong.js',
+                   '/mahjong.wasm'];
     if (before.some((p) => !drawn.includes(p))) fail('fetched before the first screen: ' + before.join(', '));
     // The music comes after the first screen is drawn, and plays once in.
     await until(page, 'state', (s) => s.music, 'the music to play after it came');

@@ -49,7 +49,7 @@ def main():
         names = [os.path.relpath(p, site) for p in files if os.path.basename(p) != "sw.js"]
         f.write(text.replace("@BUILD@", digest.hexdigest()[:12]).replace("@FILES@", json.dumps(names)))
     for path in files:
-        if not path.endswith(COMPRESSED):
+        if not path.endswith(COMPRESSED) and not is_wave(path):
             continue
         with open(path, "rb") as f:
             data = f.read()
@@ -60,7 +60,7 @@ def main():
 
 def webp_size(path):
     """[width, height] of a WebP file, lossy (with alpha: the extended
-    form), None for any other file."""
+    form) or lossless, None for any other file."""
     with open(path, "rb") as f:
         head = f.read(30)
     if head[:4] != b"RIFF" or head[8:12] != b"WEBP":
@@ -69,7 +69,18 @@ def webp_size(path):
         return [int.from_bytes(head[24:27], "little") + 1, int.from_bytes(head[27:30], "little") + 1]
     if head[12:16] == b"VP8 " and head[23:26] == b"\x9d\x01\x2a":
         return [int.from_bytes(head[26:28], "little") & 0x3FFF, int.from_bytes(head[28:30], "little") & 0x3FFF]
+    if head[12:16] == b"VP8L" and head[20] == 0x2F:
+        bits = int.from_bytes(head[21:25], "little")
+        return [(bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1]
     raise SystemExit("%s: a WebP of a form this tool does not read" % path)
+
+
+def is_wave(path):
+    """Whether the file is a WAV sound (the assets have no extension): it
+    compresses by a fifth."""
+    with open(path, "rb") as f:
+        head = f.read(12)
+    return head[:4] == b"RIFF" and head[8:12] == b"WAVE"
 
 
 def store(path, packed, size):

@@ -36,7 +36,7 @@ fw::TextureSource bitmap(Bytes bytes) {
     return [bytes] { return fw::TextureContent(decode(bytes)); };
 }
 
-// None while the file is not there: the web page brings the music once the
+// None while the file is not there: the web page brings the sounds once the
 // first screen is up, and the registry asks again then.
 fw::SoundSource sound(Bytes bytes, Available available) {
     return [bytes, available]() -> std::shared_ptr<const platform::Sound> {

@@ -91,8 +91,12 @@ bool& instanceExists() {
 // and never resamples; effects are converted once, when decoded.
 constexpr int OUTPUT_FREQUENCY = 22050;
 constexpr int OUTPUT_CHANNELS = 1;
-// Samples per buffer: the mixer wakes about five times a second.
+// Samples per buffer: the mixer wakes about five times a second, and an
+// effect starts within a buffer (186 ms).
 constexpr int BUFFER_SAMPLES = 4096;
+// The music's own device needs no quick start: a buffer of 0.74 s wakes its
+// thread 1.35 times a second.
+constexpr int MUSIC_BUFFER_SAMPLES = 16384;
 // Asked-for dummy output (headless runs, tests) plays nothing, so it need not
 // be quiet; but closing the device waits for SDL's dummy thread to finish
 // sleeping for up to two buffers, which at 4096 samples kept every headless
@@ -124,6 +128,13 @@ struct SdlAudio::State {
         // The stream hands over: the audio thread takes the position it reached.
         bool fromStream = false;
         Uint64 streamStartFrame = 0;
+        // The music device mixes it, and the mixer's hook leaves it out.
+        bool onDevice = false;
+        // The music device's next buffer takes it over from the mixer's hook;
+        // while the mixer plays on, that buffer first waits for the mixer's
+        // last buffer to be heard.
+        bool takeOver = false;
+        bool mixerPlaysOn = false;
     };
     enum class MusicSource { None, Stream, Memory };
 
@@ -155,9 +166,25 @@ struct SdlAudio::State {
     int musicVolume = 0;
     Uint64 musicStartFrame = 0;
     FromMemory fromMemory;
-    // Audio thread only: frames the stream has played since it started.
-    Uint64 framesStreamed = 0;
+    // Counted by the mixer's audio thread: frames the stream has played
+    // since it started.
+    std::atomic<Uint64> framesStreamed = 0;
     std::atomic<bool> restartStreamCount = false;
+    // When the mixer's audio thread last mixed a buffer (steady clock, ns).
+    std::atomic<std::int64_t> mixedAt = 0;
+
+    // The music from its samples moves to a device of its own once effects
+    // have been silent for `closeWhenSilentFor`, so that the mixer's device,
+    // with the short buffers effects need, can close while the music plays.
+    SDL_AudioDeviceID musicDevice = 0;  // open, perhaps paused until the worker closes it
+    bool musicOnDevice = false;         // the music plays there (or is to)
+    bool musicDeviceClosing = false;
+    Uint8 musicDeviceSilence = 0;
+    // A driver that opens one device at a time (SDL's dummy, ALSA's hardware
+    // without a mixing plug-in): once an effect has found the mixer's device
+    // refused beside the music's, both share the mixer's device for good.
+    bool shareOneDevice = false;
+    bool backToMixer = false;  // the worker moves the music into the mixer
 
     bool decodeInBackground = false;
     Clock::time_point decodeFrom;
@@ -176,12 +203,9 @@ struct SdlAudio::State {
         }
         return false;
     }
-    bool somethingPlays() const { return open && (Mix_Playing(-1) > 0 || musicPlaying()); }
-
     bool owns(int channel, std::uint64_t playback) const {
-        if (!open) return false;
         if (channel == MUSIC_CHANNEL) return musicSource != MusicSource::None && musicPlayback == playback;
-        return channel >= 0 && channel < int(slots.size()) && slots[channel].playback == playback;
+        return open && channel >= 0 && channel < int(slots.size()) && slots[channel].playback == playback;
     }
 
     void releaseMusic() {
@@ -196,8 +220,114 @@ struct SdlAudio::State {
             fromMemory.playing = false;
             samples = std::move(fromMemory.samples);
         }
+        if (musicOnDevice) {
+            // Silent from its next buffer on; the worker closes it, which
+            // on most drivers also drops the buffer still to be heard.
+            musicOnDevice = false;
+            SDL_PauseAudioDevice(musicDevice, 1);
+        }
         musicSource = MusicSource::None;
         musicSound.reset();
+    }
+
+    // With the mutex held: the music's own device opened, paused.
+    bool openMusicDevice() {
+        SDL_AudioSpec want{};
+        want.freq = frequency;
+        want.format = format;
+        want.channels = Uint8(channels);
+        want.samples = MUSIC_BUFFER_SAMPLES;
+        want.callback = mixOnMusicDevice;
+        want.userdata = this;
+        SDL_AudioSpec got{};
+        musicDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+        musicDeviceSilence = got.silence;
+        return musicDevice != 0;
+    }
+
+    // With `lock` held; it is let go while SDL waits for the device's thread.
+    void closeMusicDevice(std::unique_lock<std::mutex>& lock) {
+        const SDL_AudioDeviceID device = std::exchange(musicDevice, 0);
+        musicOnDevice = false;
+        musicDeviceClosing = true;
+        lock.unlock();
+        SDL_CloseAudioDevice(device);
+        lock.lock();
+        musicDeviceClosing = false;
+        changed.notify_all();
+    }
+
+    // With the mutex held: the music's device, open, plays what fromMemory
+    // holds from its offset.
+    void playOnMusicDevice() {
+        {
+            std::lock_guard memory(fromMemory.mutex);
+            fromMemory.onDevice = true;
+            fromMemory.takeOver = false;
+        }
+        if (open) Mix_HookMusic(nullptr, nullptr);
+        musicOnDevice = true;
+        SDL_PauseAudioDevice(musicDevice, 0);
+    }
+
+    // The worker, with `lock` held: the music playing in the mixer's hook
+    // moves to its own device. Beside the mixer's device where the driver
+    // allows, without a break; else the mixer's device closes first, and
+    // the music goes on from where the mixer had mixed it to (most drivers
+    // play out what they hold when closed; SDL's dummy drops it).
+    void moveMusicToItsDevice(std::unique_lock<std::mutex>& lock) {
+        const bool beside = openMusicDevice();
+        if (!beside) {
+            closeDevice(lock, true);
+            if (musicSource != MusicSource::Memory) return;  // stopped meanwhile
+            if (!openMusicDevice()) {
+                shareOneDevice = true;
+                log(std::string("audio: the music's own device does not open (") + SDL_GetError() +
+                    "); it plays beside the effects");
+                reopenWithMusic();
+                return;
+            }
+        }
+        {
+            std::lock_guard memory(fromMemory.mutex);
+            fromMemory.takeOver = true;
+            fromMemory.mixerPlaysOn = beside;
+        }
+        musicOnDevice = true;
+        SDL_PauseAudioDevice(musicDevice, 0);
+        // The mixer's last buffers are heard before it closes.
+        if (beside) soundedLast = Clock::now() - closeWhenSilentFor + 2 * bufferDuration();
+    }
+
+    // The worker, with `lock` held, after an effect found the mixer's device
+    // refused beside the music's: the music moves back into the mixer.
+    void moveMusicBackToMixer(std::unique_lock<std::mutex>& lock) {
+        backToMixer = false;
+        {
+            std::lock_guard memory(fromMemory.mutex);
+            fromMemory.onDevice = false;
+            fromMemory.takeOver = false;
+        }
+        if (musicDevice) closeMusicDevice(lock);
+        reopenWithMusic();
+    }
+
+    // With the mutex held: the mixer's device (again, unless a play opened
+    // it meanwhile), with the music from its samples in the hook.
+    void reopenWithMusic() {
+        if (!open) {
+            const std::string error = openDevice();
+            if (!error.empty()) {
+                log("audio: cannot open the sound device again (" + error + ")");
+                releaseMusic();
+                return;
+            }
+        }
+        if (musicSource == MusicSource::Memory) Mix_HookMusic(mixFromMemory, this);
+    }
+
+    Clock::duration bufferDuration() const {
+        return std::chrono::microseconds(std::int64_t(bufferSamples) * 1000000 / std::max(frequency, 1));
     }
 
     // SDL's audio subsystem is up, with the driver it keeps.
@@ -224,12 +354,28 @@ struct SdlAudio::State {
         changed.wait(lock, [this] { return !closing; });
         if (open) return true;
         const std::string error = openDevice();
-        if (!error.empty()) log("audio: cannot open the sound device again (" + error + ")");
-        return open;
+        if (error.empty()) return true;
+        // A driver of one device at a time opens the mixer's only once the
+        // music's has closed, which takes up to two of its buffers (1.5 s):
+        // no caller waits for that, the sound is lost.
+        if (musicDeviceClosing) return false;
+        if (musicOnDevice && !shareOneDevice) {
+            // This sound is lost; the next ones find the mixer's device open.
+            shareOneDevice = true;
+            backToMixer = true;
+            log("audio: the sound device does not open twice (" + error +
+                "); music and effects share one from now on");
+            wake();
+            return false;
+        }
+        log("audio: cannot open the sound device again (" + error + ")");
+        return false;
     }
 
-    void closeDevice(std::unique_lock<std::mutex>& lock) {
-        releaseMusic();
+    // With the music kept, it stays where it plays (its own device, or,
+    // for the worker moving it there, in the samples' state).
+    void closeDevice(std::unique_lock<std::mutex>& lock, bool keepMusic = false) {
+        if (!keepMusic && !musicOnDevice) releaseMusic();
         Mix_HaltChannel(-1);
         for (auto& slot : slots) {
             if (slot.view) Mix_FreeChunk(slot.view);
@@ -283,20 +429,45 @@ struct SdlAudio::State {
 #endif
                 continue;
             }
-            if (!open || closing || musicPlaying()) break;
-            if (somethingPlays()) {
+            if (backToMixer) {
+                moveMusicBackToMixer(lock);
+                continue;
+            }
+            if (musicDevice && !musicOnDevice) {
+                closeMusicDevice(lock);
+                continue;
+            }
+            if (!open || closing) break;
+            const bool musicInMixer = !musicOnDevice && musicPlaying();
+            if (musicInMixer) {
+                // Where it cannot move, the mixer plays it on; a stop wakes the worker.
+                if (shareOneDevice || musicSource != MusicSource::Memory) break;
+                if (streamPositionPending()) {
+                    changed.wait_for(lock, RECHECK_SOUNDING);
+                    continue;
+                }
+            }
+            if (Mix_Playing(-1) > 0) {
                 soundedLast = Clock::now();
                 changed.wait_for(lock, RECHECK_SOUNDING);
                 continue;
             }
             const auto closeAt = soundedLast + closeWhenSilentFor;
             if (Clock::now() >= closeAt) {
-                closeDevice(lock);
+                if (musicInMixer) {
+                    moveMusicToItsDevice(lock);
+                } else {
+                    closeDevice(lock);
+                }
                 continue;
             }
             changed.wait_until(lock, closeAt);
         }
         working = false;
+        lock.unlock();
+        // SDL keeps an error it set here (a device refused) in this thread's
+        // storage, which it frees by itself only for threads it made.
+        SDL_TLSCleanup();
     }
 
     // Off every lock: the music's file read whole into the output format.
@@ -385,6 +556,8 @@ struct SdlAudio::State {
                 fromMemory.volume = musicVolume;
                 fromMemory.streamStartFrame = musicStartFrame;
                 fromMemory.fromStream = true;
+                fromMemory.onDevice = false;
+                fromMemory.takeOver = false;
                 fromMemory.playing = true;
             }
             // From the next buffer on the hook plays in the stream's place;
@@ -409,17 +582,35 @@ struct SdlAudio::State {
             fromMemory.playsLeft = plays;
             fromMemory.volume = volume;
             fromMemory.fromStream = false;
+            fromMemory.onDevice = false;
+            fromMemory.takeOver = false;
             fromMemory.playing = true;
         }
-        Mix_HookMusic(mixFromMemory, this);
         musicSource = MusicSource::Memory;
+        // The music's own device, while still open, plays it again at once;
+        // while it closes and the mixer's cannot open beside it, the worker
+        // opens the mixer's after it.
+        if (musicDevice && !musicDeviceClosing) {
+            playOnMusicDevice();
+        } else if (open) {
+            Mix_HookMusic(mixFromMemory, this);
+        } else {
+            backToMixer = true;
+            wake();
+        }
     }
 
-    // The audio thread, after each buffer is mixed.
+    bool streamPositionPending() const {
+        std::lock_guard memory(fromMemory.mutex);
+        return fromMemory.fromStream;
+    }
+
+    // The mixer's audio thread, after each buffer is mixed.
     static void SDLCALL countStreamed(void* state, Uint8*, int len) {
         auto& st = *static_cast<State*>(state);
         if (st.restartStreamCount.exchange(false)) st.framesStreamed = 0;
         if (Mix_PlayingMusic()) st.framesStreamed += Uint64(len / st.frameBytes);
+        st.mixedAt = Clock::now().time_since_epoch().count();
     }
 
     // Music is mixed first, into silence: at full volume that is a copy.
@@ -437,24 +628,54 @@ struct SdlAudio::State {
     // thread reads it (from the page cache, as a rule).
     static void SDLCALL mixFromMemory(void* state, Uint8* out, int len) {
         auto& st = *static_cast<State*>(state);
+        std::lock_guard lock(st.fromMemory.mutex);
+        if (!st.fromMemory.onDevice) st.mixSamples(out, len);
+    }
+
+    // The music device's audio thread. Taking over from the mixer's hook,
+    // the music goes on from the frame the hook had reached; while the
+    // mixer's device still plays, after about what it has yet to be heard
+    // (a buffer, less the time since it was mixed).
+    static void SDLCALL mixOnMusicDevice(void* state, Uint8* out, int len) {
+        auto& st = *static_cast<State*>(state);
         auto& m = st.fromMemory;
+        std::memset(out, st.musicDeviceSilence, size_t(len));
         std::lock_guard lock(m.mutex);
+        if (std::exchange(m.takeOver, false)) {
+            m.onDevice = true;
+            if (std::exchange(m.mixerPlaysOn, false)) {
+                const auto since = Clock::now().time_since_epoch() - Clock::duration(st.mixedAt.load());
+                const auto unheard = std::max(st.bufferDuration() - since, Clock::duration::zero());
+                const auto frames = std::chrono::duration_cast<std::chrono::microseconds>(unheard).count() *
+                                    st.frequency / 1000000;
+                const int lead = std::min(static_cast<int>(frames) * st.frameBytes, len);
+                out += lead;
+                len -= lead;
+            }
+        }
+        if (m.onDevice) st.mixSamples(out, len);
+    }
+
+    // Either audio thread, with fromMemory's lock held: the samples' next
+    // `len` bytes mixed into silence.
+    void mixSamples(Uint8* out, int len) {
+        auto& m = fromMemory;
         if (!m.playing || !m.samples) return;
         const Uint32 length = m.samples->size();
         if (m.fromStream) {
             // Repeats of music start from its beginning, the first play from
             // where it was asked to.
             m.fromStream = false;
-            const Uint64 frames = length / st.frameBytes;
-            const Uint64 reached = m.streamStartFrame + st.framesStreamed;
+            const Uint64 frames = length / frameBytes;
+            const Uint64 reached = m.streamStartFrame + framesStreamed;
             m.playsLeft -= static_cast<int>(std::min<Uint64>(reached / frames, std::numeric_limits<int>::max()));
-            m.offset = static_cast<Uint32>(reached % frames * st.frameBytes);
+            m.offset = static_cast<Uint32>(reached % frames * frameBytes);
             m.playing = m.playsLeft > 0;
         }
         while (len > 0 && m.playing) {
             const Uint32 n = std::min(length - m.offset, static_cast<Uint32>(len));
             if (!m.samples->file) {
-                st.mixMusic(out, m.samples->memory->abuf + m.offset, n, m.volume);
+                mixMusic(out, m.samples->memory->abuf + m.offset, n, m.volume);
             } else if (m.volume == MIX_MAX_VOLUME) {
                 m.samples->file->read(m.offset, out, n);
             } else {
@@ -462,7 +683,7 @@ struct SdlAudio::State {
                 for (Uint32 done = 0; done < n;) {
                     const Uint32 piece = std::min<Uint32>(sizeof read, n - done);
                     m.samples->file->read(m.offset + done, read, piece);
-                    st.mixMusic(out + done, read, piece, m.volume);
+                    mixMusic(out + done, read, piece, m.volume);
                     done += piece;
                 }
             }
@@ -630,9 +851,11 @@ SdlAudio::~SdlAudio() {
         st.changed.notify_all();
     }
     if (st.worker.joinable()) st.worker.join();
-    if (st.open) {
+    {
         std::unique_lock lock(st.mutex);
-        st.closeDevice(lock);
+        st.releaseMusic();
+        if (st.musicDevice) st.closeMusicDevice(lock);
+        if (st.open) st.closeDevice(lock);
     }
     _state.reset();
     Mix_Quit();
@@ -678,9 +901,19 @@ std::unique_ptr<SoundChannel> SdlAudio::play(const std::shared_ptr<const Sound>&
     }
     State& st = *_state;
     std::unique_lock lock(st.mutex);
-    if (!st.ensureOpen(lock)) return silentChannel(_state);
+    // Music from its samples can play without the mixer's device.
+    const bool fromSamples = s->music && s->decoded;
+    const bool onItsDevice = fromSamples && st.musicDevice && !st.musicDeviceClosing;
+    if (!onItsDevice && !st.ensureOpen(lock) && !(fromSamples && st.musicDeviceClosing)) {
+        return silentChannel(_state);
+    }
+    if (s->music) {
+        auto channel = playMusic(_state, s, startMs, repeatCount, volume);
+        // The worker moves it to its own device after a silence of the effects.
+        if (!st.shareOneDevice) st.wake();
+        return channel;
+    }
     st.soundedLast = Clock::now();
-    if (s->music) return playMusic(_state, s, startMs, repeatCount, volume);
 
     double startFrames = std::isfinite(startMs) && startMs > 0 ? std::floor(startMs * st.frequency / 1000) : 0;
     if (startFrames * st.frameBytes >= double(s->pcm.size())) return silentChannel(_state);
@@ -706,15 +939,15 @@ std::unique_ptr<SoundChannel> SdlAudio::play(const std::shared_ptr<const Sound>&
         log(std::string("audio: cannot play a sound: ") + Mix_GetError());
         return silentChannel(_state);
     }
-    // Without music the worker watches for the silence that closes the device.
-    if (st.musicSource == State::MusicSource::None) st.wake();
+    // The worker watches for the silence that closes the device, unless the
+    // music keeps it open.
+    if (st.musicSource == State::MusicSource::None || !st.shareOneDevice) st.wake();
     return std::make_unique<SdlChannel>(_state, channel, slot.playback);
 }
 
 void SdlAudio::stopAll() {
     std::lock_guard lock(_state->mutex);
-    if (!_state->open) return;
-    Mix_HaltChannel(-1);
+    if (_state->open && !_state->closing) Mix_HaltChannel(-1);
     _state->releaseMusic();
     _state->wake();
 }
@@ -743,6 +976,11 @@ int SdlAudio::mixerChannels() const {
 
 bool SdlAudio::deviceOpen() const {
     std::lock_guard lock(_state->mutex);
+    return _state->open || _state->musicDevice != 0;
+}
+
+bool SdlAudio::mixerDeviceOpen() const {
+    std::lock_guard lock(_state->mutex);
     return _state->open;
 }
 
@@ -750,7 +988,8 @@ SdlAudio::Music SdlAudio::music() const {
     const State& st = *_state;
     std::lock_guard lock(st.mutex);
     Music m;
-    if (!st.open || st.musicSource == State::MusicSource::None) return m;
+    if (st.musicSource == State::MusicSource::None) return m;
+    m.ownDevice = st.musicOnDevice;
     if (st.musicSource == State::MusicSource::Stream) {
         m.playing = Mix_PlayingMusic() != 0;
         m.volume = st.musicVolume / double(MIX_MAX_VOLUME);

@@ -19,11 +19,23 @@
 // memory. A channel handle knows which playback it belongs to and cannot
 // stop a later one that reuses its channel.
 //
-// The device is open only while something plays or is about to: once nothing
-// has played for `closeWhenSilentFor` it is closed on the worker thread
-// (closing waits for SDL's audio thread to finish a buffer, up to 0.4 s),
-// since even a silent open device wakes its thread for every buffer. The next
-// play or decode opens it again in the same format.
+// The mixer's device is open only while something plays on it or is about
+// to: once no effect has played for `closeWhenSilentFor` it is closed on the
+// worker thread (closing waits for SDL's audio thread to finish a buffer, up
+// to 0.4 s), since even a silent open device wakes its thread for every
+// buffer. The next play or decode opens it again in the same format.
+// Its buffers are short (4096 samples) so that an effect starts within
+// 0.19 s. The music needs no quick start: playing from its samples, at that
+// silence of the effects it moves to a device of its own with buffers of
+// 16384 samples (0.74 s, its thread wakes 1.35 times a second instead of
+// 5.4), opened beside the mixer's, which closes. The move goes on from the
+// sample the mixer had reached, after about what the mixer has yet to play.
+// A stopped music pauses that device at once and the worker closes it;
+// played again while it is open, the music starts there. Where the driver
+// opens one device at a time (SDL's dummy, ALSA's hardware without a mixing
+// plug-in) the mixer's device closes before the music's opens, and the first
+// effect after that, refused, brings the music back into the mixer, where
+// both stay from then on (logged once).
 // The web build, without threads, keeps the device open and streams.
 //
 // When no audio device opens (a machine without a sound card, a CI run), the
@@ -74,14 +86,17 @@ public:
     int outputChannels() const;
     // Mixer channels allocated so far.
     int mixerChannels() const;
-    // Whether the device is open now (it closes while nothing plays).
+    // Whether a device is open now, the mixer's or the music's (they close
+    // while nothing plays on them).
     bool deviceOpen() const;
+    bool mixerDeviceOpen() const;
 
     // The music player, as far as it can be seen from outside.
     struct Music {
         bool playing = false;
         bool fromMemory = false;  // the decoded samples, not the stream
         bool fromFile = false;    // those samples read from the cache folder
+        bool ownDevice = false;   // played on the music's own device
         int playsLeft = 0;        // the current play included (memory only)
         double positionMs = 0;    // in the current play (memory only)
         double volume = 0;

@@ -251,6 +251,114 @@ TEST(SdlAudioDeviceTest, ClosesWhileSilentAndOpensAgainToPlay) {
     EXPECT_EQ(audio.frequency(), 22050) << "reopened in the first format";
 }
 
+// Plays the music from its samples, quiet effects, until it has moved to
+// its own device and the mixer's has closed.
+bool musicMovesToItsDevice(platform::SdlAudio& audio, const std::shared_ptr<const platform::Sound>& music,
+                           double volume, std::unique_ptr<platform::SoundChannel>& channel) {
+    channel = audio.play(music, 0, 99, volume);
+    audio.decodeInBackground();
+    return within(std::chrono::milliseconds(10000),
+                  [&] { return audio.music().ownDevice && !audio.mixerDeviceOpen(); });
+}
+
+bool musicAdvances(platform::SdlAudio& audio) {
+    const double reached = audio.music().positionMs;
+    return within(std::chrono::milliseconds(5000), [&] { return audio.music().positionMs != reached; });
+}
+
+size_t linesWith(const test::CapturedLog& log, const std::string& text) {
+    return std::count_if(log.lines.begin(), log.lines.end(),
+                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+// Where the driver opens two devices (SDL's disk driver into /dev/null
+// stands in for a sound server), effects come and go on the mixer's device
+// while the music stays on its own; stopped, the music's device closes off
+// the caller's thread, and the next play moves there again.
+TEST(SdlAudioMusicDeviceTest, BesideTheMixerTheMusicKeepsItsOwnDevice) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    {
+        test::TempDir cache;
+        test::CapturedLog log;
+        platform::SdlAudio audio(platform::SdlAudio::Output::Device, std::chrono::milliseconds(50), cache.path());
+        ASSERT_EQ(audio.driver(), "disk");
+        auto music = audio.decode(gameMusic());
+        auto effect = audio.decode(toneWav(1500));
+        std::unique_ptr<platform::SoundChannel> channel;
+        ASSERT_TRUE(musicMovesToItsDevice(audio, music, 0.5, channel));
+        EXPECT_TRUE(channel->playing());
+        EXPECT_DOUBLE_EQ(audio.music().volume, 64 / 128.0);
+        EXPECT_TRUE(musicAdvances(audio));
+
+        auto click = audio.play(effect, 0, 0, 1);
+        EXPECT_TRUE(click->playing());
+        EXPECT_TRUE(audio.mixerDeviceOpen());
+        EXPECT_TRUE(audio.music().ownDevice) << "the music stays where it plays";
+        EXPECT_TRUE(within(std::chrono::milliseconds(8000), [&] { return !audio.mixerDeviceOpen(); }))
+            << "the effect ended: the mixer's device closes again";
+        EXPECT_TRUE(audio.music().ownDevice);
+        EXPECT_TRUE(channel->playing());
+        EXPECT_TRUE(musicAdvances(audio));
+
+        const auto stopping = std::chrono::steady_clock::now();
+        channel->stop();
+        EXPECT_LT(msSince(stopping), 300) << "its device is closed on the worker, not here";
+        EXPECT_FALSE(channel->playing());
+        EXPECT_FALSE(audio.music().playing);
+        EXPECT_TRUE(within(std::chrono::milliseconds(5000), [&] { return !audio.deviceOpen(); }));
+
+        ASSERT_TRUE(musicMovesToItsDevice(audio, music, 0.25, channel));
+        EXPECT_DOUBLE_EQ(audio.music().volume, 32 / 128.0);
+        EXPECT_TRUE(audio.music().fromMemory);
+        EXPECT_TRUE(musicAdvances(audio));
+        EXPECT_EQ(linesWith(log, "does not open"), 0u);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// SDL's dummy driver opens one device at a time, as ALSA's hardware does
+// without a mixing plug-in: the music moves to its own device while no
+// effect sounds; the first effect after that is lost and brings the music
+// back into the mixer, where both stay (said once).
+TEST(SdlAudioMusicDeviceTest, OneDeviceAtATimeFallsBackToSharingTheMixer) {
+    test::TempDir cache;
+    test::CapturedLog log;
+    platform::SdlAudio audio(platform::SdlAudio::Output::Device, std::chrono::milliseconds(50), cache.path());
+    auto music = audio.decode(gameMusic());
+    auto effect = audio.decode(toneWav(1500));
+    std::unique_ptr<platform::SoundChannel> channel;
+    ASSERT_TRUE(musicMovesToItsDevice(audio, music, 0.5, channel));
+    EXPECT_TRUE(channel->playing());
+    EXPECT_TRUE(musicAdvances(audio));
+
+    EXPECT_FALSE(audio.play(effect, 0, 0, 1)->playing()) << "the mixer's device is refused beside the music's";
+    EXPECT_EQ(linesWith(log, "does not open twice"), 1u);
+    // Closing the music's device takes up to two of its buffers (1.5 s).
+    const auto closing = std::chrono::steady_clock::now();
+    audio.play(effect, 0, 0, 1);
+    EXPECT_LT(msSince(closing), 300) << "no play waits for the music's device to close";
+    ASSERT_TRUE(within(std::chrono::milliseconds(5000),
+                       [&] { return audio.mixerDeviceOpen() && !audio.music().ownDevice; }));
+    EXPECT_TRUE(channel->playing());
+    EXPECT_DOUBLE_EQ(audio.music().volume, 64 / 128.0);
+    EXPECT_TRUE(musicAdvances(audio));
+
+    auto click = audio.play(effect, 0, 0, 1);
+    EXPECT_TRUE(click->playing());
+    EXPECT_TRUE(within(std::chrono::milliseconds(8000), [&] { return !click->playing(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(audio.mixerDeviceOpen()) << "the music keeps the shared device open";
+    EXPECT_FALSE(audio.music().ownDevice);
+    EXPECT_TRUE(audio.play(effect, 0, 0, 1)->playing());
+    EXPECT_EQ(linesWith(log, "does not open twice"), 1u);
+
+    audio.stopAll();
+    EXPECT_FALSE(channel->playing());
+    EXPECT_TRUE(within(std::chrono::milliseconds(5000), [&] { return !audio.deviceOpen(); }));
+}
+
 // The folder's one file (the mixer's format is the library's to say).
 std::filesystem::path onlyFile(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
