@@ -133,8 +133,15 @@ class Game:
         return [t["id"] for t in self.state()["tiles"] if t["enabled"]]
 
     def pairs(self):
-        free = self.free_tiles()
-        return [(a, b) for i, a in enumerate(free) for b in free[i + 1:] if matches(a, b)]
+        """The matching free pairs. A pair that has just come back (CHASE)
+        drops into its place under its raised neighbours: while other pairs
+        are there, it is left until it has landed, as a player would."""
+        tiles = self.state()["tiles"]
+        free = [t["id"] for t in tiles if t["enabled"]]
+        landing = {t["id"] for t in tiles if t["returned"]}
+        pairs = [(a, b) for i, a in enumerate(free) for b in free[i + 1:] if matches(a, b)]
+        landed = [(a, b) for a, b in pairs if a not in landing and b not in landing]
+        return landed or pairs
 
     def play_pair(self, last=False):
         """Taps a pair of matching free tiles, the first found (or the last)."""
@@ -683,6 +690,9 @@ def window_and_keys(ctx):
 
     # A level won without undo or shuffle earns those achievements.
     game.tap("smallRestartButton")
+    # Over a minute on the clock, however quickly the layout plays, so the
+    # achievement for a level won in a minute stays to be earned.
+    game.advance(61000)
     game.play_to_the_end()
     game.tap("levelCompletedNextLevelButtons")
     if game.popups() == ["buttonInfoPopup"]:

@@ -772,16 +772,3 @@ from pictures import PICTURES  # noqa: E402
 
 FAMILIES += PICTURES
 
-
-class Earlier(Family):
-    """The flat layouts of the catalogue before its tall redesign, kept where
-    the redesign has not reached yet (generate_levels.TALL_POSITIONS): no
-    variants of its own."""
-    name = "earlier flat design"
-
-    def variants(self):
-        return iter(())
-
-
-EARLIER = len(FAMILIES)
-FAMILIES.append(Earlier())

@@ -28,7 +28,6 @@ import orders
 import raster
 import report
 import shapes
-from board import Layout
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "levels")
@@ -78,10 +77,15 @@ LAST_TRIED = 400
 # Once a design within the bounds is in hand, this many tried are enough to
 # look for one that reaches the targets.
 ENOUGH_TRIED = 7
-# The tall redesign has reached the layouts of the first TALL_POSITIONS
-# levels of NORMAL; the later ones keep their committed flat layouts
-# (families.Earlier) until a longer run redesigns them too.
-TALL_POSITIONS = 184
+# For the first levels of a mode, which must reach the targets, more.
+FRIENDLY_TRIED = 49
+# At least this share of the layouts chosen so far must play within
+# MEDIAN_FLOOR (a margin over measure.MEDIANS) on the choosing deals, else
+# designs short of the targets must reach it; a design that does not is
+# taken only after GUARD_TRIED.
+MEDIAN_SHARE = 0.52
+MEDIAN_FLOOR = {"cleared": 0.95, "redeals": 1.8, "failed": 0.07}
+GUARD_TRIED = 21
 # The layouts a new player meets first: positions 1 to 12 of every mode.
 FRIENDLY = set(catalogue.NORMAL_ORDER[:12]) | {n for first, _ in catalogue.FIXED_POSITIONS.values() for n in first}
 
@@ -107,6 +111,15 @@ class Candidate:
             s += (WANTED_RATIO - self.ratio) * 8
         s += abs(math.log(self.aspect / (924 / 600))) * 0.4
         return s
+
+    def friendly_score(self):
+        """The first levels of a mode are chosen for how they play: height
+        beyond the least a layout must have counts against them, open ends
+        and free tiles for them."""
+        s = max(0.0, self.above - MIN_ABOVE) * 4 + max(0.0, 0.45 - self.free / self.count) * 12 + self.straight * 8
+        if self.ratio < WANTED_RATIO:
+            s += (WANTED_RATIO - self.ratio) * 8
+        return s + abs(math.log(self.aspect / (924 / 600))) * 0.4
 
 
 def enumerate_family(index):
@@ -148,7 +161,7 @@ def _candidate(layout, index, variant, label):
     count = layout.count()
     layers, above, above1 = shapes.height(layout)
     pairs = count in PAIR_TOTALS
-    if pairs and not (2 <= layers <= 3 and 0.15 <= above <= 0.4):
+    if pairs and not (2 <= layers <= 3 and PAIRS_ABOVE <= above <= 0.4):
         return None
     if not pairs and (not MIN_LAYERS <= layers <= MAX_LAYERS or above < MIN_ABOVE):
         return None
@@ -220,7 +233,7 @@ def _kind(c):
     return families.FAMILIES[c.family].kind()
 
 
-def choose(candidates, meter, progress=None):
+def choose(candidates, meter, confirm, progress=None):
     """One design per layout, walking the NORMAL order so that neighbouring
     levels come from different kinds of shape, and taking a design only when
     the measure says it plays within the bounds (measure.py) and it does not
@@ -235,21 +248,19 @@ def choose(candidates, meter, progress=None):
     texts = set()
     places = []
     chosen = {}
-    with open(os.path.join(OUT, "layouts.txt")) as f:
-        committed = [Layout.decode(line.rstrip("\n")) for line in f]
+    within_medians = 0
     for position, number in enumerate(catalogue.NORMAL_ORDER):
         total = catalogue.DEALS[number][0]
-        if position >= TALL_POSITIONS:
-            chosen[number] = (_kept(committed[number - 1]), committed[number - 1], None)
-            continue
         rng = random.Random(number * 7919)
         pool = [c for c in by_total.get(total, []) if (c.family, c.variant, c.height, c.group) not in used
                 and uses.get(_kind(c), 0) < KIND_USES and uses.get(c.family, 0) < _family_uses(c)]
         # Per kind, its candidates from best to worst (with a little noise
         # so that equal scores do not always pick the same proportions).
+        friendly = number in FRIENDLY
         per_kind = {}
         for c in pool:
-            per_kind.setdefault(_kind(c), []).append((c.score() + rng.uniform(0, 0.25), c))
+            value = c.friendly_score() if friendly else c.score()
+            per_kind.setdefault(_kind(c), []).append((value + rng.uniform(0, 0.25), c))
         for options in per_kind.values():
             options.sort(key=lambda sc: sc[0])
         # Among the kinds rested long enough, the best design wins; a longer
@@ -268,9 +279,14 @@ def choose(candidates, meter, progress=None):
             queue += [per_kind[k][depth][1] for k in ranked if depth < len(per_kind[k])]
             depth += 1
         queue = queue[:LAST_TRIED]
-        wanted = measure.FRIENDLY if number in FRIENDLY else measure.GOOD
+        wanted = measure.FRIENDLY if friendly else measure.GOOD
+        # The catalogue's medians are bounds too: while too few of the
+        # layouts chosen so far play within them, a design short of the
+        # targets must, or else is taken only after GUARD_TRIED.
+        guarded = position >= 20 and within_medians < MEDIAN_SHARE * position
+        floor = MEDIAN_FLOOR if guarded else measure.FLOOR
         # Below the margin of FLOOR, a design within the bounds is the last resort.
-        picked, fallback, last_resort = None, None, None
+        picked, fallback, floored, last_resort = None, None, None, None
         for start in range(0, len(queue), BATCH):
             batch = []
             for c in queue[start:start + BATCH]:
@@ -284,22 +300,35 @@ def choose(candidates, meter, progress=None):
                     continue
                 batch.append((c, layout, text, mine))
             figures = meter.figures([(text, deal_text(number)) for _, _, text, _ in batch])
+            if friendly:
+                # The first deals cannot tell 98 % from 93 %: a friendly
+                # design must also keep to the targets over more deals.
+                likely = [i for i, f in enumerate(figures) if f.meets(wanted)]
+                more = confirm.figures([(batch[i][2], deal_text(number)) for i in likely])
+                for i, f in zip(likely, more):
+                    if not f.meets(measure.FRIENDLY_CONFIRM):
+                        figures[i] = f
             for (c, layout, text, mine), f in zip(batch, figures):
                 if f.meets(wanted):
                     picked = (c, layout, text, mine, f)
                     break
                 # Short of the targets, height and play are weighed together.
-                value = c.score() + _shortfall(f, wanted)
-                if f.meets(measure.FLOOR) and (fallback is None or value < fallback[0]):
+                value = (c.friendly_score() if friendly else c.score()) + _shortfall(f, wanted)
+                if f.meets(floor) and (fallback is None or value < fallback[0]):
                     fallback = (value, (c, layout, text, mine, f))
+                elif f.meets(measure.FLOOR) and (floored is None or value < floored[0]):
+                    floored = (value, (c, layout, text, mine, f))
                 elif f.meets() and (last_resort is None or value < last_resort[0]):
                     last_resort = (value, (c, layout, text, mine, f))
-            if picked or (fallback and start + BATCH >= ENOUGH_TRIED) or (last_resort and start + BATCH >= MAX_TRIED):
+            enough = FRIENDLY_TRIED if friendly else ENOUGH_TRIED
+            if (picked or (fallback and start + BATCH >= enough) or (floored and start + BATCH >= GUARD_TRIED)
+                    or (last_resort and start + BATCH >= MAX_TRIED)):
                 break
-        picked = picked or (fallback and fallback[1]) or (last_resort and last_resort[1])
+        picked = picked or (fallback and fallback[1]) or (floored and floored[1]) or (last_resort and last_resort[1])
         if picked is None:
             raise SystemExit(f"no design within the bounds for layout {number} ({total} tiles)")
         c, layout, text, mine, f = picked
+        within_medians += f.meets(MEDIAN_FLOOR)
         used.add((c.family, c.variant, c.height, c.group))
         uses[_kind(c)] = uses.get(_kind(c), 0) + 1
         uses[c.family] = uses.get(c.family, 0) + 1
@@ -314,12 +343,6 @@ def choose(candidates, meter, progress=None):
               f"above {c.above:.2f} cleared {f.cleared_share():.2f} redeals {f.redeals_per_clear():.2f} "
               f"failed {f.failed_share():.2f} free {f.free_share():.2f}", flush=True)
     return chosen
-
-
-def _kept(layout):
-    c = Candidate()
-    c.family, c.variant, c.layers, c.label, c.count = families.EARLIER, 0, len(layout.layers), "kept", layout.count()
-    return c
 
 
 def _family_uses(c):
@@ -392,6 +415,7 @@ def main():
     parser.add_argument("--measure", default=os.path.join(ROOT, "build", "bin", "measure"),
                         help="the measure program built with the game")
     parser.add_argument("--cache", default=os.path.join(ROOT, "build", "levels-measure-cache.json"))
+    parser.add_argument("--confirm-cache", default=os.path.join(ROOT, "build", "levels-confirm-cache.json"))
     parser.add_argument("--fresh-cache", default=os.path.join(ROOT, "build", "levels-fresh-cache.json"))
     parser.add_argument("--progress", metavar="FILE",
                         help="write each layout as it is chosen: number, layout text and deal, a line each")
@@ -402,7 +426,9 @@ def main():
         candidates = [c for part in pool.map(enumerate_family, range(len(families.FAMILIES))) for c in part]
     print(len(candidates), "candidates", flush=True)
     progress = open(args.progress, "w") if args.progress else None
-    chosen = choose(candidates, meter, progress)
+    confirm = measure.Measure(args.measure, args.confirm_cache, args.jobs, deals=measure.CONFIRM_DEALS,
+                              seed=measure.CONFIRM_SEED, samples=(), give_up=1 - measure.FRIENDLY["cleared"])
+    chosen = choose(candidates, meter, confirm, progress)
     # Read only now: the fresh deals may have been measured meanwhile, from
     # the progress file, by measure.py.
     fresh = measure.Measure(args.measure, args.fresh_cache, args.jobs, deals=measure.FRESH_DEALS,

@@ -36,6 +36,12 @@ MIN_FREE = 0.20
 # first twelve levels of every mode must meet.
 GOOD = {"cleared": 0.97, "redeals": 1.5, "failed": 0.05}
 FRIENDLY = {"cleared": 0.98, "redeals": 1.0, "failed": 0.04, "free": 0.30}
+# A friendly design must keep to these over CONFIRM_DEALS deals of a seed of
+# their own as well (a small margin over FRIENDLY, which the fresh deals
+# must show).
+CONFIRM_DEALS = 300
+CONFIRM_SEED = 19
+FRIENDLY_CONFIRM = {"cleared": 0.985, "redeals": 0.9, "failed": 0.035, "free": 0.30}
 # What a design must meet on the choosing measure, with a margin over the
 # bounds for the fresh deals. The catalogue's medians must reach
 # cleared >= 95 %, re-deals <= 2 and failed <= 8 % on the fresh deals.

@@ -76,14 +76,38 @@ def _family_lines(chosen, orders):
     return out
 
 
-def _kept_lines(chosen, orders):
-    kept = [n for n, (c, _, _) in chosen.items() if c.family == families.EARLIER]
-    if not kept:
-        return []
-    first = min(orders["NORMAL"].index(n) for n in kept) + 1
-    return ["", f"The tall redesign has reached the first {first - 1} levels of NORMAL so far: the {len(kept)} layouts",
-            f"from NORMAL level {first} on keep their earlier flat designs (\"{families.FAMILIES[families.EARLIER].name}\"",
-            "above), which a longer run of the generator (`TALL_POSITIONS`) redesigns too."]
+def _returns(chosen, orders, gap=8):
+    """NORMAL levels whose kind of shape one of the gap levels before used
+    (gap: generate_levels.FAMILY_GAP)."""
+    kinds = [families.FAMILIES[chosen[n][0].family].kind() for n in orders["NORMAL"]]
+    return sum(1 for i, kind in enumerate(kinds) if kind in kinds[max(0, i - gap):i])
+
+
+def _bounds_result(chosen):
+    """The layouts that miss the bounds on the fresh deals, said rather than
+    chosen again on them."""
+    missing = sorted(n for n, (_, _, f) in chosen.items() if not f.meets())
+    if not missing:
+        return ""
+    return " on the choosing deals (on the deals here all but " + _exceptions(chosen, missing) + ")"
+
+
+def _exceptions(chosen, numbers):
+    """Layouts with their figures, closely enough to see what they miss."""
+    return ", ".join(f"#{n} (cleared {100 * chosen[n][2].cleared_share():.1f} %, re-deals "
+                     f"{_redeals(chosen[n][2].redeals_per_clear())}, failed {100 * chosen[n][2].failed_share():.1f} %, "
+                     f"free {_pct(chosen[n][2].free_share())})" for n in numbers)
+
+
+def _friendly_result(chosen, orders):
+    """Whether the first twelve of every mode keep to the friendly targets on
+    the fresh deals, and which do not."""
+    first = sorted({n for order in orders.values() for n in order[:12]})
+    missing = [n for n in first if not chosen[n][2].meets(measure.FRIENDLY)]
+    if not missing:
+        return f"on the deals here all {len(first)} of them keep to those"
+    return (f"on the deals here {len(first) - len(missing)} of the {len(first)} keep to those, not "
+            + _exceptions(chosen, missing))
 
 
 TABLE_HEAD = ["| Tiles | Layouts | Layers | Above layer 0 | Free | Cleared | Re-deals | Failed |",
@@ -114,12 +138,14 @@ def text(chosen, orders, sheet):
         "- *failed*: the casual player's games that end with tiles left and at most one of them free.",
         "",
         f"Every layout keeps to: free ≥ {_pct(measure.MIN_FREE)}, cleared ≥ {_pct(measure.MIN_CLEARED)}, "
-        f"re-deals ≤ {measure.MAX_REDEALS:g}, failed ≤ {_pct(measure.MAX_FAILED)}; the medians over the 400 to",
+        f"re-deals ≤ {measure.MAX_REDEALS:g}, failed ≤ {_pct(measure.MAX_FAILED)}{_bounds_result(chosen)}; "
+        "the medians over the 400 to",
         f"cleared ≥ {_pct(measure.MEDIANS['cleared'])}, re-deals ≤ {measure.MEDIANS['redeals']:g}, "
         f"failed ≤ {_pct(measure.MEDIANS['failed'])}. The first twelve levels of every mode are chosen for",
         f"cleared ≥ {_pct(measure.FRIENDLY['cleared'])}, re-deals ≤ {measure.FRIENDLY['redeals']:g}, "
-        f"failed ≤ {_pct(measure.FRIENDLY['failed'])} and free ≥ {_pct(measure.FRIENDLY['free'])} where a design "
-        "allows it. The test",
+        f"failed ≤ {_pct(measure.FRIENDLY['failed'])} and free ≥ {_pct(measure.FRIENDLY['free'])} (on "
+        f"{measure.CONFIRM_DEALS} deals of a third seed",
+        f"as well as the first {measure.DEALS}); {_friendly_result(chosen, orders)}. The test",
         "`tests/levels` checks the bounds on the first deals of the choosing seed of every layout in every",
         "build, and `tests/mahjong/model/LayoutsTest.cpp` the height and the near repeats.",
         "",
@@ -161,10 +187,11 @@ def text(chosen, orders, sheet):
         "a bell, a trophy, a lighthouse) and scenes (a ship, a train, mountains). Each layer above the",
         "first steps in from the one beneath by half a tile or a whole one, in most plans laid across the",
         "tiles beneath like bricks on every other layer: a tile straight over a single tile ends casual",
-        "games on a failed board, one over the other. No kind of shape comes back within eight levels of",
-        "NORMAL, and none is used more than a bounded number of times:",
+        "games on a failed board, one over the other. A kind of shape comes back within eight levels of",
+        f"NORMAL only where the other kinds offer no design that plays as well ({_returns(chosen, orders)} of the",
+        "400 levels), and none is used more than a bounded number of times:",
         "",
-    ] + _family_lines(chosen, orders) + _kept_lines(chosen, orders) + [
+    ] + _family_lines(chosen, orders) + [
         "",
         "The contact sheet shades every layer, dark at the bottom to light at the top:",
         "",
@@ -180,14 +207,14 @@ def text(chosen, orders, sheet):
     return "\n".join(out)
 
 
-def tall_screens(layouts, normal_order, count=4):
+def tall_screens(layouts, normal_order, count=3):
     """(NORMAL position, layers) of the layouts shown on a phone in the docs:
-    the first of five or more layers in every quarter of the NORMAL order,
+    the first of five or more layers in every third of the NORMAL order,
     so that small and large boards both show (screenshots.py takes them)."""
     out = []
-    quarter = len(normal_order) // count
-    for start in range(0, quarter * count, quarter):
-        for position in range(start + 1, start + quarter + 1):
+    part = len(normal_order) // count
+    for start in range(0, part * count, part):
+        for position in range(start + 1, start + part + 1):
             layers = len(layouts[normal_order[position - 1] - 1].layers)
             if layers >= 5:
                 out.append((position, layers))

@@ -46,8 +46,13 @@ class Game:
         for _ in range(page - 1):
             self.ok("tap nextPageButton")
         self.ok(f"tap levelButton{button}")
-        if self.popups() == ["buttonInfoPopup"]:
+        # The first level of an installation opens the tutorial, the first
+        # level of every other mode that mode's help: either hides the board.
+        popups = self.popups()
+        if popups == ["buttonInfoPopup"]:
             self.ok("tap buttonInfoPopupPlayButton")
+        elif popups:
+            self.ok(f"tap {popups[0]}CloseButtons")
         self.ok("advance 1000")
 
     def leave(self):

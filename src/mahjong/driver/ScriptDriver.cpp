@@ -272,7 +272,8 @@ ScriptDriver::Answer ScriptDriver::state() const {
                                {"enabled", tile->isEnabled()},
                                {"selected", tile->isSelected()},
                                {"hint", tile->isHint()},
-                               {"faceShown", tile->faceShown()}});
+                               {"faceShown", tile->faceShown()},
+                               {"returned", tile->isMarkedReturned()}});
     }
     const auto fieldText = [&](const char* name) {
         auto* field = dynamic_cast<platform::TextField*>(&find(name));

@@ -136,11 +136,9 @@ TEST(Layouts, NoTwoAreTheSame) {
     EXPECT_THAT(same, testing::IsEmpty());
 }
 
-// The tall redesign has reached the first levels of NORMAL; the layouts of
-// the later ones are still the flat designs before it. These bounds are the
-// catalogue's figures today and only ever tighten, towards a median of four
-// layers, 100 layouts of five or more, medians of 45 % of the tiles above
-// the bottom layer and 20 % above layer 1, none under 25 % and no near repeat.
+// These bounds are the catalogue's figures today and only ever tighten,
+// towards 100 layouts of five layers or more and medians of 45 % of the
+// tiles above the bottom layer and 20 % above layer 1.
 TEST(Layouts, HaveHeight) {
     std::vector<double> layers, above0, above1;
     for (const mj::MahjongLevel& level : MahjongLevels::catalogue()) {
@@ -149,15 +147,15 @@ TEST(Layouts, HaveHeight) {
         above0.push_back(shareAbove(f, 0));
         above1.push_back(shareAbove(f, 1));
     }
-    EXPECT_GE(median(layers), 3);
-    EXPECT_GE(std::count_if(layers.begin(), layers.end(), [](double n) { return n >= 5; }), 12);
-    EXPECT_GE(median(above0), 0.35);
-    EXPECT_GE(median(above1), 0.05);
-    EXPECT_LE(std::count_if(above0.begin(), above0.end(), [](double a) { return a < 0.25; }), 57)
+    EXPECT_GE(median(layers), 4);
+    EXPECT_GE(std::count_if(layers.begin(), layers.end(), [](double n) { return n >= 5; }), 34);
+    EXPECT_GE(median(above0), 0.38);
+    EXPECT_GE(median(above1), 0.09);
+    EXPECT_EQ(std::count_if(above0.begin(), above0.end(), [](double a) { return a < 0.25; }), 0)
         << "layouts with under a quarter of their tiles above the bottom layer";
 }
 
-TEST(Layouts, NearlyRepeatRarely) {
+TEST(Layouts, NeverNearlyRepeat) {
     constexpr double NEAR = 0.85;
     std::vector<Places> places;
     for (const mj::MahjongLevel& level : MahjongLevels::catalogue()) places.emplace_back(test::Footprints(level.levelDetail));
@@ -168,5 +166,5 @@ TEST(Layouts, NearlyRepeatRarely) {
             if (small < NEAR * large) continue;
             if (similarity(places[i], places[j]) >= NEAR) near.emplace_back(i + 1, j + 1);
         }
-    EXPECT_LE(near.size(), 9u) << testing::PrintToString(near);
+    EXPECT_THAT(near, testing::IsEmpty());
 }
