@@ -137,9 +137,9 @@ function watch(page) {
   page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
 }
 
-// The page fetched the 2x atlas and no other, both of its parts once (the
-// rows below the first screen's after that screen), and the program
-// uploaded all of it.
+// The page fetched the 2x atlas and no other, each of its parts once (the
+// background's rows magnified from a picture of their own, the rows below
+// the first screen's after that screen), and the program uploaded all of it.
 async function expectTheDoubleAtlasAlone(page, who) {
   for (let waited = 0; !(await read(page, 'Module.mahjongArtIn')); waited += 100) {
     if (waited > 20000) fail('the rest of the atlas did not come, ' + who);
@@ -149,10 +149,13 @@ async function expectTheDoubleAtlasAlone(page, who) {
     fetched: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
       .filter((p) => p.startsWith('/assets/GameAtlasTexture')),
     uploaded: Module.mahjongPicturesUploaded.filter((b) => b.width === 4096).map((b) => b.y + b.height),
-    height: Module.mahjongPictureSizes['assets/GameAtlasTexture2x'][1] +
-            Module.mahjongPictureSizes['assets/GameAtlasTexture2xRest'][1],
+    height: ((sizes) => sizes['assets/GameAtlasTexture2xBackdrop'][1] * 4096 /
+                        sizes['assets/GameAtlasTexture2xBackdrop'][0] +
+                        sizes['assets/GameAtlasTexture2x'][1] + sizes['assets/GameAtlasTexture2xRest'][1])(
+      Module.mahjongPictureSizes),
   })`);
-  if (taken.fetched.join() !== '/assets/GameAtlasTexture2x,/assets/GameAtlasTexture2xRest' ||
+  if (taken.fetched.join() !== '/assets/GameAtlasTexture2x,/assets/GameAtlasTexture2xBackdrop,' +
+                               '/assets/GameAtlasTexture2xRest' ||
       !taken.uploaded.includes(taken.height) || taken.uploaded.length !== 2) {
     fail(who + ' did not take the 2x atlas alone: ' + JSON.stringify(taken));
   }
@@ -539,8 +542,8 @@ async function main() {
       return performance.getEntriesByType('resource').filter((e) => e.startTime < shown)
         .map((e) => new URL(e.name).pathname);
     })()`);
-    const drawn = ['/assets/Loading', '/assets/GameAtlasTexture2x', '/assets/StickRiceTexture', '/mahjong.js',
-                   '/mahjong.wasm'];
+    const drawn = ['/assets/Loading', '/assets/GameAtlasTexture2x', '/assets/GameAtlasTexture2xBackdrop',
+                   '/assets/StickRiceTexture', '/mahjong.js', '/mahjong.wasm'];
     if (before.some((p) => !drawn.includes(p))) fail('fetched before the first screen: ' + before.join(', '));
     // The music comes after the first screen is drawn, and plays once in.
     await until(page, 'state', (s) => s.music, 'the music to play after it came');
@@ -738,7 +741,8 @@ async function main() {
       const before = await difference(other, magnified, crisp);
       const after = await difference(other, sharpened, crisp);
       if (fetched.join() !== '/assets/GameAtlasTexture,/assets/GameAtlasTextureRest,' +
-                             '/assets/GameAtlasTexture2x,/assets/GameAtlasTexture2xRest' ||
+                             '/assets/GameAtlasTexture2x,/assets/GameAtlasTexture2xRest,' +
+                             '/assets/GameAtlasTexture2xBackdrop' ||
           !(before < 20) || !(after < before / 2)) {
         fail('the page grown past the threshold did not take the 2x art once: ' +
              JSON.stringify({fetched, before, after}));
