@@ -304,7 +304,7 @@
     gl.viewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
     gl.bindTexture(gl.TEXTURE_2D, target);
-    [corners].forEach(function (b) { gl.deleteBuffer(b); });
+    gl.deleteBuffer(corners);
     gl.deleteFramebuffer(into);
     gl.deleteTexture(source);
     gl.deleteProgram(magnify);
