@@ -400,7 +400,9 @@
     if (sharpening || !number || !lateIn) return sharpening;
     var picture = pictures[number];
     sharpening = lateIn.then(function () {
-      return Promise.all([to, rests[to], backdrops[to]].filter(Boolean).map(function (name) { return fetchPicture(name); }));
+      return Promise.all([to, rests[to], backdrops[to]].filter(Boolean).map(function (name) {
+        return fetchPicture(name);
+      }));
     }).then(function (parts) {
       var top = parts[0].bitmap;
       var rows = parts[2] ? band([parts[2].bitmap.width, parts[2].bitmap.height], top.width) : 0;

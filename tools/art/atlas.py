@@ -94,9 +94,9 @@ def build(regions, width=2048, heights=(1024, 2048), border=1, gap=1, trim=False
     other region: band is the first row below them (0 without alone)."""
     pad = border + gap
     sizes = [(im.width + 2 * pad, im.height + 2 * pad) for _, im in regions]
-    groups = ([i for i, (name, _) in enumerate(regions) if alone and alone(name)],
-              [i for i, (name, _) in enumerate(regions) if first and first(name) and not (alone and alone(name))],
-              [i for i, (name, _) in enumerate(regions) if not (first and first(name)) and not (alone and alone(name))])
+    # 0: alone, 1: the first screen's others, 2: the rest; packed in turn, each below the one before.
+    group = [0 if alone and alone(name) else 1 if first and first(name) else 2 for name, _ in regions]
+    groups = [[i for i, g in enumerate(group) if g == k] for k in range(3)]
     for height in heights:
         try:
             places = [None] * len(regions)
