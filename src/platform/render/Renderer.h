@@ -64,9 +64,8 @@ public:
     // What the bars around a letterboxed stage show from now on: `region`
     // (0..1 over the base texture) of `texture`, which the stage draws over
     // `placed` (stage units), continued into the bars as mirror images of
-    // itself so that nothing changes where stage and bars meet; an empty
-    // `placed` scales the region to cover the whole output, centred. 0 for
-    // plain black. Set while drawing a frame, it shows in that frame.
+    // itself so that nothing changes where stage and bars meet (black
+    // where `placed` is under a pixel wide or high). 0 for plain black. Set while drawing a frame, it shows in that frame.
     // Renderers without bars ignore it.
     virtual void setBackdrop(TextureHandle texture, const Rectangle& region, const Rectangle& placed) {
         (void)texture;

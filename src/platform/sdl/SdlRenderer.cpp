@@ -371,12 +371,14 @@ void SdlRenderer::drawBackdropInBars() {
                                          SDL_Rect{0, stage.y + stage.h, w, h - stage.y - stage.h},
                                          SDL_Rect{0, stage.y, stage.x, stage.h},
                                          SDL_Rect{stage.x + stage.w, stage.y, w - stage.x - stage.w, stage.h}};
-    std::vector<SDL_Rect> bars;
+    std::array<SDL_Rect, 4> bars{};
+    std::size_t count = 0;
     for (const SDL_Rect& bar : all) {
-        if (bar.w > 0 && bar.h > 0) bars.push_back(bar);
+        if (bar.w > 0 && bar.h > 0) bars[count++] = bar;
     }
-    if (_bars.backdrop) drawBackdrop(bars);  // else black, as cleared
-    if (_bars.dim > 0) drawCoverOverBars(bars);
+    const std::span<const SDL_Rect> shown(bars.data(), count);
+    if (_bars.backdrop) drawBackdrop(shown);  // else black, as cleared
+    if (_bars.dim > 0) drawCoverOverBars(shown);
 }
 
 void SdlRenderer::drawBackdrop(std::span<const SDL_Rect> bars) {
@@ -389,21 +391,7 @@ void SdlRenderer::drawBackdrop(std::span<const SDL_Rect> bars) {
     SDL_SetTextureAlphaMod(texture, 255);
     const Rectangle& placed = _bars.placed;
     const double pw = placed.width * _letterbox.scale, ph = placed.height * _letterbox.scale;
-    if (!(pw >= 1 && ph >= 1)) {
-        // Covering: the larger scale, the overhang cut evenly from both sides.
-        const int w = outputWidth(), h = outputHeight();
-        const double scale = std::max(double(w) / source.w, double(h) / source.h);
-        const double cutX = (source.w - w / scale) / 2, cutY = (source.h - h / scale) / 2;
-        const SDL_Rect cut{int(std::lround(source.x + cutX)), int(std::lround(source.y + cutY)),
-                           int(std::lround(w / scale)), int(std::lround(h / scale))};
-        const SDL_Rect whole{0, 0, w, h};
-        for (const SDL_Rect& bar : bars) {
-            SDL_RenderSetClipRect(_renderer, &bar);
-            SDL_RenderCopy(_renderer, texture, &cut, &whole);
-            ++_drawCalls;
-        }
-        return;
-    }
+    if (!(pw >= 1 && ph >= 1)) return;  // drawn under a pixel on the stage: nothing to go on with
     // The picture where the stage draws it, repeated as its own mirror image
     // outwards (every other copy flipped), so that across the stage's edge
     // each bar shows what lies beside that edge in the picture.
